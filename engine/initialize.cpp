@@ -1,0 +1,36 @@
+#include <string>
+
+#include "effects.h"
+#include "maze_grid.h"
+
+namespace qw {
+
+void InitializeGrid(ProgramState& s, Effects& fx) {
+    s.grid.Allocate(s.mazeHeight, s.mazeWidth);
+    s.gridRows = s.mazeHeight;
+    s.gridColumns = s.mazeWidth;
+    s.cellCount = static_cast<i16>(s.gridColumns * s.gridRows);
+    s.solution.Allocate(s.cellCount);
+
+    fx.SetLabel(InfoLabel::Height, " Height: " + std::to_string(s.gridRows));
+    fx.SetLabel(InfoLabel::Width, " Width:  " + std::to_string(s.gridColumns));
+    fx.SetLabel(InfoLabel::Time, "");
+
+    s.isBuilt = 0;
+    s.isInitialized = 1;
+
+    fx.SetStatus("Status:  Initializing Maze...");
+    fx.ShowProgress();
+    fx.YieldEvents(101);
+
+    for (int column = 1; column <= s.gridColumns; ++column)
+        for (int row = 1; row <= s.gridRows; ++row)
+            for (int flag = 1; flag <= kFlagCount; ++flag) s.grid.Set(flag, row, column, 1);
+
+    s.cellWidth = static_cast<i16>(5200 / s.gridColumns);
+    s.cellHeight = static_cast<i16>(5200 / s.gridRows);
+
+    fx.CloseProgress();
+}
+
+}  // namespace qw
