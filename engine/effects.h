@@ -18,7 +18,7 @@ enum class InfoLabel {
 };
 
 class Effects {
-public:
+  public:
     virtual ~Effects() = default;
 
     // Status line (Label2) of the progress window form6.
@@ -40,7 +40,7 @@ public:
 
 // Does nothing: for benchmarks and callers that need no window.
 class NullEffects : public Effects {
-public:
+  public:
     void SetStatus(const std::string& text) override { status_ = text; }
     std::string Status() const override { return status_; }
     void ShowProgress() override {}
@@ -50,7 +50,7 @@ public:
     void YieldEvents(int) override {}
     void DrawMaze() override {}
 
-private:
+  private:
     std::string status_;
 };
 

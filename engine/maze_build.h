@@ -37,7 +37,7 @@ inline Walker MakeWalker(bool isA) {
 }
 
 class MazeBuilder {
-public:
+  public:
     MazeBuilder(ProgramState& s, Effects& fx, Clock& clock, RandomGenerator& rng)
         : s_(s), fx_(fx), clock_(clock), rng_(rng) {}
 
@@ -50,6 +50,8 @@ public:
     void PlaceWalkers();
     // One cycle of the carving loop; returns false once both walkers have finished.
     bool Cycle();
+    // Stores the cell the walker left on its step of this cycle; nothing for a finished one.
+    void Push(Walker& w);
     // Draws and opens the entrance and the exit.
     void OpenBorder();
     void ReleaseTrails();
@@ -65,8 +67,7 @@ public:
     // The largest trailCount either walker reached in this build.
     i16 highestTrailCount = 0;
 
-private:
-    void Push(Walker& w);
+  private:
     ProgramState& s_;
     Effects& fx_;
     Clock& clock_;

@@ -38,7 +38,7 @@ constexpr int ColumnChange(Direction d) { return d == Left ? -1 : (d == Right ? 
 // The six flags of one cell are stored next to each other, so a cell's walls and its
 // neighbours' flags are a few cache lines apart at most.
 class MazeGrid {
-public:
+  public:
     // Discards the previous contents; the fresh grid holds 0 in every entry.
     void Allocate(i16 rows, i16 columns) {
         rows_ = rows;
@@ -63,7 +63,7 @@ public:
     // Distance in entries between a cell and its neighbour below.
     int RowStride() const { return columns_ * kFlagCount; }
 
-private:
+  private:
     std::size_t Index(int flag, int row, int column) const {
         assert(flag >= 1 && flag <= kFlagCount);
         assert(row >= 1 && row <= rows_);
@@ -79,7 +79,7 @@ private:
 
 // The route from the entrance to the exit: entries 1..capacity of a column and a row.
 class SolutionPath {
-public:
+  public:
     // Room for `capacity` entries, every entry 0; the previous path is discarded.
     void Allocate(i16 capacity) {
         column_.assign(static_cast<std::size_t>(capacity) + 1, 0);
@@ -94,7 +94,7 @@ public:
         row_[Checked(k)] = row;
     }
 
-private:
+  private:
     std::size_t Checked(int k) const {
         assert(k >= 1 && k <= capacity());
         return static_cast<std::size_t>(k);

@@ -7,7 +7,7 @@
 namespace qw {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // A cheap reading that moves with time; it is mixed into the generator at each reseed.
     virtual std::uint64_t Reading() = 0;
@@ -17,7 +17,7 @@ public:
 
 // The machine's clocks: a cycle or monotonic counter for reseeds, local time for build times.
 class SystemClock : public Clock {
-public:
+  public:
     std::uint64_t Reading() override;
     std::int32_t SecondsOfDay() override;
 };
@@ -25,13 +25,13 @@ public:
 // Uniform draws in [0, 1). Reseed mixes a clock reading into one word of the state and keeps
 // the rest, so that draws made within one clock reading still differ.
 class RandomGenerator {
-public:
+  public:
     explicit RandomGenerator(std::uint64_t seed = 0x5157'4d41'5a45'2024ULL);
 
     void Reseed(std::uint64_t clockReading);
     double Draw();
 
-private:
+  private:
     std::uint64_t Next();
     std::uint64_t s_[4];
 };

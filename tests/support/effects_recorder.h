@@ -2,16 +2,19 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "effects.h"
+#include "random.h"
 
 namespace qw::test {
 
 class EffectsRecorder : public Effects {
-public:
+  public:
     // Lines look like "status: <text>", "show form6", "close form6", "label Label9: <text>",
     // "pointer hourglass", "pointer default", "yield 76", "draw maze".
     std::vector<std::string> calls;
@@ -54,14 +57,14 @@ public:
     }
     void Clear() { calls.clear(); }
 
-private:
+  private:
     std::string status_;
 };
 
 // A clock that a test sets: each Reading() advances by `step`; SecondsOfDay() returns the
 // values queued in `seconds`, the last one repeated.
 class FixedClock : public Clock {
-public:
+  public:
     std::uint64_t reading = 1;
     std::uint64_t step = 0;
     std::vector<std::int32_t> seconds{0};
@@ -75,7 +78,7 @@ public:
         return v;
     }
 
-private:
+  private:
     std::size_t next_ = 0;
 };
 
