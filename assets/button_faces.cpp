@@ -1,0 +1,34 @@
+#include "button_faces.h"
+
+#include <QString>
+
+#include <mutex>
+
+// The resources live in a static library, so nothing pulls them in unless they are
+// registered by hand before the first look-up. Q_INIT_RESOURCE must stand outside any
+// namespace.
+static void RegisterAssetResources() {
+    static std::once_flag once;
+    std::call_once(once, [] { Q_INIT_RESOURCE(assets); });
+}
+
+namespace qw {
+
+QImage ButtonFace(int n) {
+    if (n < 1 || n > 24) return QImage();
+    RegisterAssetResources();
+    const QImage face(QString(":/assets/faces/face%1.png").arg(n, 2, 10, QChar('0')));
+    return face.convertToFormat(QImage::Format_RGB32);
+}
+
+QIcon ProgramIcon() {
+    RegisterAssetResources();
+    return QIcon(":/assets/icon/quirkwall.png");
+}
+
+QImage ProgramIconImage() {
+    RegisterAssetResources();
+    return QImage(":/assets/icon/quirkwall.png");
+}
+
+}  // namespace qw
