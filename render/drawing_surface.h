@@ -1,0 +1,40 @@
+// A surface the maze is drawn on, in twips (1/1440 inch) from its top-left corner, y downwards:
+// the screen canvas, the printer page, or a recording for tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qw {
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Walls and solution bars are drawn in the foreground colour.
+inline constexpr Rgb kForeground{0, 0, 0};
+
+class DrawingSurface {
+  public:
+    virtual ~DrawingSurface() = default;
+
+    // A line between two points, both ends included, in the foreground colour.
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+    // The same in a given colour.
+    virtual void Line(int x1, int y1, int x2, int y2, Rgb colour) = 0;
+    // A filled box in the foreground colour covering the rectangle between two opposite
+    // corners, both corners included.
+    virtual void Box(int x1, int y1, int x2, int y2) = 0;
+    // Erases every drawing (the canvas; a page ignores it).
+    virtual void Clear() = 0;
+    // Completes the document and sends it (the page; the canvas has nothing to send and returns
+    // true). False when the document could not be completed; ErrorText() then says why.
+    virtual bool EndDocument() = 0;
+    // Why the last document failed, in words for the user; empty when nothing failed.
+    virtual std::string ErrorText() const { return {}; }
+};
+
+}  // namespace qw

@@ -1,0 +1,125 @@
+#include "printer_page.h"
+
+#include <QPen>
+#include <QPrinterInfo>
+
+#include "canvas_surface.h"
+
+namespace qw {
+
+namespace {
+
+// Wall lines on paper: 1/288 inch, thin but clearly visible at any printer resolution.
+constexpr qreal kPagePenTwips = 5.0;
+
+QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
+
+PrinterPage::PrinterPage() : printer_(QPrinter::HighResolution) {}
+
+PrinterPage::~PrinterPage() {
+    // A document that was never ended is dropped, not sent half-drawn.
+    if (painter_.isActive()) {
+        printer_.abort();
+        painter_.end();
+    }
+}
+
+std::unique_ptr<PrinterPage> PrinterPage::ForPrinter(const std::string& printerName) {
+    auto page = std::make_unique<PrinterPage>();
+    page->printer_.setPrinterName(QString::fromStdString(printerName));
+    return page;
+}
+
+std::unique_ptr<PrinterPage> PrinterPage::ForPdfFile(const std::string& fileName) {
+    auto page = std::make_unique<PrinterPage>();
+    page->printer_.setOutputFormat(QPrinter::PdfFormat);
+    page->printer_.setOutputFileName(QString::fromStdString(fileName));
+    return page;
+}
+
+bool PrinterPage::Begin() {
+    if (begun_) return true;
+    if (failed_) return false;
+    if (!painter_.begin(&printer_)) {
+        failed_ = true;
+        error_ =
+            printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()
+                ? "The file \"" + printer_.outputFileName().toStdString() +
+                      "\" could not be written."
+                : "The printer could not begin the page.";
+        return false;
+    }
+    begun_ = true;
+    const qreal scale = static_cast<qreal>(printer_.resolution()) / kTwipsPerInch;
+    painter_.scale(scale, scale);
+    QPen pen(ToQColor(kForeground));
+    pen.setWidthF(kPagePenTwips);
+    painter_.setPen(pen);
+    return true;
+}
+
+void PrinterPage::FlushLines() {
+    if (pending_.empty()) return;
+    painter_.drawLines(pending_.data(), static_cast<int>(pending_.size()));
+    pending_.clear();
+}
+
+void PrinterPage::Line(int x1, int y1, int x2, int y2) {
+    if (!Begin()) return;
+    pending_.emplace_back(x1, y1, x2, y2);
+}
+
+void PrinterPage::Line(int x1, int y1, int x2, int y2, Rgb colour) {
+    if (colour == kForeground) return Line(x1, y1, x2, y2);
+    if (!Begin()) return;
+    FlushLines();
+    const QPen foreground = painter_.pen();
+    QPen pen = foreground;
+    pen.setColor(ToQColor(colour));
+    painter_.setPen(pen);
+    painter_.drawLine(x1, y1, x2, y2);
+    painter_.setPen(foreground);
+}
+
+void PrinterPage::Box(int x1, int y1, int x2, int y2) {
+    if (!Begin()) return;
+    FlushLines();
+    painter_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ToQColor(kForeground));
+}
+
+bool PrinterPage::EndDocument() {
+    if (failed_) return false;
+    // Nothing drawn: there is no document to send.
+    if (!begun_) return true;
+    FlushLines();
+    begun_ = false;
+    if (!painter_.end() || printer_.printerState() == QPrinter::Error) {
+        failed_ = true;
+        error_ = "The printer did not accept the page.";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> DefaultPrinterPort::Unavailable() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return std::string("No printer is set up on this computer.");
+    printerName_ = info.printerName().toStdString();
+    return std::nullopt;
+}
+
+std::unique_ptr<DrawingSurface> DefaultPrinterPort::OpenPage() {
+    if (printerName_.empty()) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        printerName_ = info.printerName().toStdString();
+    }
+    return PrinterPage::ForPrinter(printerName_);
+}
+
+std::unique_ptr<DrawingSurface> PdfFilePort::OpenPage() {
+    return PrinterPage::ForPdfFile(fileName_);
+}
+
+}  // namespace qw

@@ -1,0 +1,85 @@
+// The printer page as a drawing surface, and the printer port the print operations get their
+// page from.
+#pragma once
+
+#include <QLine>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drawing_surface.h"
+
+namespace qw {
+
+// One document of one or more drawings on a QPrinter: the first drawing begins the document,
+// EndDocument() completes it and sends it. Twips are scaled by the printer's resolution; the
+// origin is the top-left corner of the printable area.
+class PrinterPage : public DrawingSurface {
+  public:
+    // A page for the named printer.
+    static std::unique_ptr<PrinterPage> ForPrinter(const std::string& printerName);
+    // A page written to a PDF file instead of a printer.
+    static std::unique_ptr<PrinterPage> ForPdfFile(const std::string& fileName);
+    // A page for the default printer of QPrinter; the factories above set the target.
+    PrinterPage();
+    ~PrinterPage() override;
+
+    void Line(int x1, int y1, int x2, int y2) override;
+    void Line(int x1, int y1, int x2, int y2, Rgb colour) override;
+    void Box(int x1, int y1, int x2, int y2) override;
+    void Clear() override {}
+    bool EndDocument() override;
+    std::string ErrorText() const override { return error_; }
+
+    QPrinter& printer() { return printer_; }
+
+  private:
+    // Begins the document on the first drawing; false once beginning has failed.
+    bool Begin();
+    void FlushLines();
+
+    QPrinter printer_;
+    QPainter painter_;
+    bool begun_ = false;
+    bool failed_ = false;
+    std::string error_;
+    // Foreground lines waiting to be drawn in one batch.
+    std::vector<QLine> pending_;
+};
+
+// Where the print operations get their page from. The program passes DefaultPrinterPort.
+class PrinterPort {
+  public:
+    virtual ~PrinterPort() = default;
+    // Checks, without printing anything, that there is a printer to print on; otherwise returns
+    // why not, in words for the user.
+    virtual std::optional<std::string> Unavailable() = 0;
+    // A fresh page for one document.
+    virtual std::unique_ptr<DrawingSurface> OpenPage() = 0;
+};
+
+// The system's default printer, no dialog.
+class DefaultPrinterPort : public PrinterPort {
+  public:
+    std::optional<std::string> Unavailable() override;
+    std::unique_ptr<DrawingSurface> OpenPage() override;
+
+  private:
+    std::string printerName_;
+};
+
+// Every page goes to one PDF file (benchmarks, tests, and machines without a printer).
+class PdfFilePort : public PrinterPort {
+  public:
+    explicit PdfFilePort(std::string fileName) : fileName_(std::move(fileName)) {}
+    std::optional<std::string> Unavailable() override { return std::nullopt; }
+    std::unique_ptr<DrawingSurface> OpenPage() override;
+
+  private:
+    std::string fileName_;
+};
+
+}  // namespace qw

@@ -1,0 +1,69 @@
+#include "printing.h"
+
+#include "maze_drawing.h"
+#include "maze_solve.h"
+#include "solution_overlay.h"
+
+namespace qw {
+
+namespace {
+
+// Puts the windows back as a finished print leaves them, then tells the user.
+void ReportNotPrinted(Effects& fx, Alerts& alerts, const std::string& why) {
+    fx.CloseProgress();
+    fx.SetPointer(Pointer::Default);
+    alerts.Beep();
+    alerts.Message("No page was printed. " + why, "Error");
+}
+
+}  // namespace
+
+void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) {
+    fx.SetPointer(Pointer::Hourglass);
+    fx.SetStatus(kStatusSendingToSpooler);
+    fx.ShowProgress();
+    fx.YieldEvents(41);
+
+    // Asked before the page is begun: beginning and ending a page only to find out would send
+    // a blank sheet.
+    if (const auto why = port.Unavailable()) {
+        ReportNotPrinted(fx, alerts, *why);
+        return;
+    }
+    const std::unique_ptr<DrawingSurface> page = port.OpenPage();
+
+    const int w = kPageScale * s.cellWidth;
+    const int h = kPageScale * s.cellHeight;
+    for (int r = 1; r <= s.gridRows; ++r) {
+        const int y = kPageOriginY + (r - 1) * h;
+        for (int j = 1; j <= s.gridColumns; ++j)
+            DrawCellWalls(*page, kPageOriginX + (j - 1) * w, y, w, h, s.grid, r, j);
+    }
+    if (s.printWithSolution == 1) PrintSolution(s, *page);
+
+    fx.SetStatus(kStatusFinalizing);
+    fx.YieldEvents(41);
+    if (!page->EndDocument()) {
+        const std::string why = page->ErrorText();
+        ReportNotPrinted(fx, alerts, why.empty() ? "The printer did not accept the page." : why);
+        return;
+    }
+    fx.SetPointer(Pointer::Default);
+    fx.CloseProgress();
+}
+
+void PrintMazeWithSolution(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) {
+    if (s.solutionStale == 1 && !SolveMaze(s, fx)) {
+        // Printing the walls alone would pass off a page without the solution as the one asked
+        // for.
+        alerts.Beep();
+        alerts.Message("No page was printed. No way from the entrance to the exit was found.",
+                       "Error");
+        return;
+    }
+    s.printWithSolution = 1;
+    PrintMaze(s, fx, port, alerts);
+    s.printWithSolution = 2;
+}
+
+}  // namespace qw

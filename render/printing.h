@@ -1,0 +1,25 @@
+// Print Maze and Print with Solution: the maze on one page at twice the screen scale.
+#pragma once
+
+#include "alerts.h"
+#include "effects.h"
+#include "maze_grid.h"
+#include "placement.h"
+#include "printer_page.h"
+
+namespace qw {
+
+inline constexpr const char* kStatusSendingToSpooler = " Status:  Sending Maze to Print Spooler...";
+inline constexpr const char* kStatusFinalizing =
+    " Status:  Finalizing the Printing of your maze...";
+
+// Prints the walls of the built maze, and the stored solution when printWithSolution is 1, on
+// one page from `port`. When there is no printer or the page fails, beeps and tells the user
+// that no page was printed; the maze and the canvas are never touched.
+void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts);
+
+// Searches when the stored solution is stale, then prints with the solution. When the search
+// finds no route, prints nothing and tells the user so.
+void PrintMazeWithSolution(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts);
+
+}  // namespace qw
