@@ -53,6 +53,13 @@ void RewriteExitTimeFile(const QString& path, ProgramState& s) {
         static_cast<qint64>(bytes.size())) {
         return;
     }
+    // write() only fills the buffer. commit() would flush it but does not notice when that
+    // flush fails, and would put the truncated file in place of the old one; flush here, where
+    // the failure shows.
+    if (!file.flush()) {
+        file.cancelWriting();
+        return;
+    }
     file.commit();
 }
 
