@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -400,7 +401,7 @@ struct IconMaze {
 IconMaze CarveIconMaze() {
     IconMaze maze;
     bool visited[kCells][kCells] = {};
-    uint32_t state = 20240611u;
+    uint32_t state = 46u;  // chosen for a route that climbs steadily to the upper right
     auto next = [&state](uint32_t bound) {
         state = state * 1103515245u + 12345u;
         return (state >> 16) % bound;
