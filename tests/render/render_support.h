@@ -1,0 +1,83 @@
+// Helpers shared by the drawing-layer tests: built mazes, an alerts recorder and a printer port
+// that hands out recording pages.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "alerts.h"
+#include "effects_recorder.h"
+#include "maze_build.h"
+#include "maze_grid.h"
+#include "printer_page.h"
+#include "recording_surface.h"
+
+namespace qw::test {
+
+// An initialised grid of rows x columns, every wall standing.
+inline ProgramState InitializedMaze(int rows, int columns) {
+    ProgramState s;
+    s.mazeHeight = static_cast<i16>(rows);
+    s.mazeWidth = static_cast<i16>(columns);
+    NullEffects fx;
+    InitializeGrid(s, fx);
+    return s;
+}
+
+// A maze carved by the real builder, replayable from `seed`.
+inline ProgramState BuiltMaze(int rows, int columns, std::uint64_t seed = 7) {
+    ProgramState s = InitializedMaze(rows, columns);
+    NullEffects fx;
+    FixedClock clock;
+    clock.step = 3;
+    RandomGenerator rng(seed);
+    BuildMaze(s, fx, clock, rng);
+    return s;
+}
+
+class AlertsRecorder : public Alerts {
+  public:
+    // "beep" and "message <title>: <text>", in order.
+    std::vector<std::string> calls;
+    void Beep() override { calls.push_back("beep"); }
+    void Message(const std::string& text, const std::string& title) override {
+        calls.push_back("message " + title + ": " + text);
+    }
+};
+
+// Hands out recording pages and keeps them, so a test can read what each print drew.
+class RecordingPrinterPort : public PrinterPort {
+  public:
+    std::optional<std::string> unavailable;  // set to simulate a missing printer
+    bool endDocumentResult = true;
+    std::string error = "The printer did not accept the page.";
+    // Every page handed out, as it stood when the operation let go of it.
+    std::vector<RecordingSurface> pages;
+    int probes = 0;
+
+    std::optional<std::string> Unavailable() override {
+        ++probes;
+        return unavailable;
+    }
+    std::unique_ptr<DrawingSurface> OpenPage() override {
+        auto page = std::make_unique<SharedPage>(*this);
+        page->endDocumentResult = endDocumentResult;
+        page->error = error;
+        return page;
+    }
+
+  private:
+    // The page the operation owns records into a surface the port keeps.
+    class SharedPage : public RecordingSurface {
+      public:
+        explicit SharedPage(RecordingPrinterPort& port) : port_(port) {}
+        ~SharedPage() override { port_.pages.push_back(*this); }
+
+      private:
+        RecordingPrinterPort& port_;
+    };
+};
+
+}  // namespace qw::test
