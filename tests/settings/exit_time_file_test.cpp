@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <csignal>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qw {

@@ -61,10 +61,10 @@ struct Read {
     int number = 0;
 };
 
-Read ParseRead(const std::string& spec) {
-    Read read{spec.at(0), spec.at(1) == ':', "", 0};
+Read ParseRead(const std::string& expected) {
+    Read read{expected.at(0), expected.at(1) == ':', "", 0};
     if (read.ok) {
-        const std::string value = spec.substr(2);
+        const std::string value = expected.substr(2);
         if (read.kind == 'N') {
             read.number = std::stoi(value);
         } else {
