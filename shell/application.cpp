@@ -1,0 +1,116 @@
+#include "application.h"
+
+#include "canvas_view.h"
+#include "form_image.h"
+#include "startup.h"
+#include "twips.h"
+#include "yield_events.h"
+
+namespace qw {
+
+namespace {
+
+template <typename T>
+T& Either(T* given, T& own) {
+    return given ? *given : own;
+}
+
+double ToTwipsX(int pixels) { return pixels * 1440.0 / LogicalDpiX(); }
+double ToTwipsY(int pixels) { return pixels * 1440.0 / LogicalDpiY(); }
+
+}  // namespace
+
+Shell::Shell(ShellParts parts)
+    : parts_(parts),
+      canvas_(static_cast<int>(LogicalDpiX())),
+      window_(canvas_),
+      progress_(new ProgressWindow(&window_)),
+      ownChooser_(&window_),
+      fileDialog_(Either(parts.fileChooser, static_cast<FileChooser&>(ownChooser_))),
+      effects_(state_, canvas_,
+               EffectWindows{progress_, &window_, window_.infoLabel(8), window_.infoLabel(9),
+                             window_.infoLabel(10)}),
+      commands_(CommandParts{
+          state_,
+          effects_,
+          Either(parts.alerts, static_cast<Alerts&>(ownAlerts_)),
+          Either(parts.sound, static_cast<SoundPlayer&>(silence_)),
+          Either(parts.clock, static_cast<Clock&>(systemClock_)),
+          random_,
+          canvas_,
+          Either(parts.printer, static_cast<PrinterPort&>(defaultPrinter_)),
+          fileDialog_,
+          *this,
+          Either(parts.end, static_cast<ProgramEnd&>(applicationEnd_)),
+      }) {
+    canvas_.setChangedCallback([this] { window_.canvasView().update(); });
+    QObject::connect(&window_, &MainWindow::commandPicked, &window_,
+                     [this](const QString& source) { commands_.Invoke(source.toStdString()); });
+    window_.setCloseHandler([this] {
+        commands_.Invoke(kCloseSource);
+        // While an operation is under way the exit waits for it; the window stays meanwhile.
+        return commands_.ended();
+    });
+}
+
+Shell::~Shell() { canvas_.setChangedCallback({}); }
+
+void Shell::Start() {
+    ApplyStartupDefaults(state_);
+    ApplyLifeCycleStart(state_);
+    LoadMainWindow();
+}
+
+void Shell::LoadMainWindow() {
+    window_.move(TwipsPoint(state_.windowLeft, state_.windowTop));
+    window_.resize(TwipsSize(state_.windowWidth, state_.windowHeight));
+    window_.show();
+    window_.setWindowTitle(QStringLiteral("Quirkwall 4.0"));
+    state_.isBuilt = 0;
+    DrawButtonFrames(window_.formImage());
+    YieldEvents(1);
+    YieldEvents(1);
+    for (const char* name : kFaceLoadingOrder) {
+        const ToolbarButton* b = FindToolbarButton(QString::fromLatin1(name));
+        window_.button(QString::fromLatin1(name))
+            ->ShowFace(b->releasedFace, faces_.Face(b->releasedFace));
+    }
+}
+
+void Shell::PressButton(const std::string& image, int pressedFace, int releasedFace) {
+    ImageButton* button = window_.button(QString::fromStdString(image));
+    if (button) qw::PressButton(*button, faces_, pressedFace, releasedFace);
+}
+
+void Shell::ShowDimensions() {
+    if (!dimensions_) {
+        SoundPlayer& sound = Either(parts_.sound, static_cast<SoundPlayer&>(silence_));
+        dimensions_ = new DimensionsDialog(state_, sound, &window_);
+        QPointer<DimensionsDialog> dialog = dimensions_;
+        QObject::connect(dimensions_, &DimensionsDialog::doneClicked, dimensions_, [this, dialog] {
+            commands_.DimensionsDone(
+                [dialog](Pointer pointer) {
+                    if (!dialog) return;
+                    if (pointer == Pointer::Hourglass)
+                        dialog->setCursor(Qt::WaitCursor);
+                    else
+                        dialog->unsetCursor();
+                },
+                [dialog] {
+                    if (dialog) dialog->close();
+                });
+        });
+    }
+    dimensions_->show();
+    dimensions_->raise();
+    dimensions_->activateWindow();
+}
+
+CommandWindows::Geometry Shell::MainWindowGeometry() const {
+    const QPoint place = window_.pos();
+    const QSize size = window_.size();
+    return {ToTwipsX(place.x()), ToTwipsY(place.y()), ToTwipsX(size.width()),
+            ToTwipsY(size.height())};
+}
+
+}  // namespace qw

@@ -1,0 +1,137 @@
+// The command table of the main window: every menu item, toolbar button and the close box, with
+// its guard, its refusal text and its action; and the operations of the maze life cycle handled
+// here (TrashMaze, ShowSolution, ExitProgram) and RefuseCommand. No widgets here: what the
+// commands need of the windows comes through CommandWindows.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "alerts.h"
+#include "busy_guard.h"
+#include "canvas_surface.h"
+#include "click_sound.h"
+#include "effects.h"
+#include "maze_grid.h"
+#include "picture_saving.h"
+#include "printer_page.h"
+#include "program_end.h"
+#include "random.h"
+
+namespace qw {
+
+inline constexpr const char* kRefuseTitle = "Error";
+inline constexpr const char* kRefuseBuild =
+    "You must use the initialize feature before a maze can be built.";
+inline constexpr const char* kRefuseSolution =
+    "You must use the Make Maze feature before a solution can be found.";
+inline constexpr const char* kRefuseTrash = "There is no maze built that can be trashed.";
+inline constexpr const char* kRefusePrint =
+    "You must use the Make Maze feature before a maze can be printed.";
+inline constexpr const char* kRefuseSave =
+    "You must use the Make Maze feature before a maze can be saved.";
+
+inline constexpr const char* kStatusAnalyzing = " Status:  Analyzing Maze for Solution...";
+inline constexpr const char* kStatusPreparing = " Status:  Preparing to display solution...";
+
+// The source name of closing the main window.
+inline constexpr const char* kCloseSource = "Form_Unload";
+
+enum class Guard { None, Initialized, Built };
+
+enum class Action {
+    TrashMaze,
+    SaveMazePicture,
+    PrintMaze,
+    PrintMazeWithSolution,
+    ExitProgram,
+    ShowDimensions,
+    BuildMaze,
+    ShowSolution,
+    ShowOrdering,
+    ShowAbout,
+    ShowContact,
+    ShowHelp,
+    ShowSound,
+};
+
+struct CommandRow {
+    const char* source;  // object name of the menu item or button, or kCloseSource
+    int pressedFace;     // 0 for a menu item: no click, no animation
+    int releasedFace;
+    Guard guard;
+    const char* refusal;  // the text when the guard fails
+    Action action;
+};
+
+const std::vector<CommandRow>& CommandRows();
+const CommandRow* FindCommand(std::string_view source);
+
+// What the commands need of the windows.
+class CommandWindows {
+  public:
+    virtual ~CommandWindows() = default;
+    // The press animation of a toolbar button (pauses included).
+    virtual void PressButton(const std::string& image, int pressedFace, int releasedFace) = 0;
+    // Shows the Dimensions dialog modeless, or brings it to the front.
+    virtual void ShowDimensions() = 0;
+    // The main window's place and size in twips (unrounded).
+    struct Geometry {
+        double left = 0;
+        double top = 0;
+        double width = 0;
+        double height = 0;
+    };
+    virtual Geometry MainWindowGeometry() const = 0;
+};
+
+struct CommandParts {
+    ProgramState& state;
+    Effects& effects;
+    Alerts& alerts;
+    SoundPlayer& sound;
+    Clock& clock;
+    RandomGenerator& random;
+    CanvasSurface& canvas;
+    PrinterPort& printer;
+    CommonDialog& fileDialog;
+    CommandWindows& windows;
+    ProgramEnd& end;
+};
+
+class CommandTable {
+  public:
+    explicit CommandTable(CommandParts parts) : p_(parts) {}
+
+    // Runs the command of a menu item, toolbar button or the close box by its source name.
+    void Invoke(std::string_view source);
+    // Done of the Dimensions dialog: InitializeGrid between the dialog's hourglass and its
+    // closing. `dialogPointer` and `closeDialog` act on the dialog if it is still open.
+    void DimensionsDone(std::function<void(Pointer)> dialogPointer,
+                        std::function<void()> closeDialog);
+
+    void RefuseCommand(const std::string& text);
+    void TrashMaze();
+    void ShowSolution();
+    void ExitProgram();
+
+    // The exit-time file, by default "qw35.ini" in the working directory.
+    void setExitTimeFile(std::string path) { exitTimeFile_ = std::move(path); }
+
+    bool ended() const { return guard_.stopped(); }
+    const BusyGuard& busyGuard() const { return guard_; }
+
+  private:
+    void Carry(const CommandRow& row);
+    bool GuardHolds(Guard guard) const;
+    // Actions that open a window, touching no maze data, run at once; the others through the
+    // busy guard.
+    static bool RunsAtOnce(Action action);
+
+    CommandParts p_;
+    BusyGuard guard_;
+    std::string exitTimeFile_;
+};
+
+}  // namespace qw

@@ -1,0 +1,117 @@
+#include "dimensions_dialog.h"
+
+#include "fonts.h"
+#include "twips.h"
+
+namespace qw {
+
+namespace {
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    return frame;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect place) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(LabelFont());
+    label->setGeometry(place);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(LabelFont());
+    button->setGeometry(place);
+    // Neither button is the default or the cancel button of the dialog.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+DimensionsDialog::DimensionsDialog(ProgramState& state, SoundPlayer& sound, QWidget* owner)
+    // Fixed border and a title bar without a close box: Done and Cancel are the only ways out.
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
+      sound_(sound) {
+    setObjectName(QStringLiteral("Form3"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Maze Dimensions"));
+    setFont(WindowFont());
+    const QRect place = TwipsRect(2850, 1935, 4665, 4020);
+    setFixedSize(place.size());
+    move(place.topLeft());
+
+    QGroupBox* frame1 =
+        MakeFrame(this, "Frame1", QStringLiteral("Width"), TwipsRect(360, 240, 3855, 855));
+    width_ = MakeBar(frame1, "hsbwidth");
+    QGroupBox* frame2 =
+        MakeFrame(this, "Frame2", QStringLiteral("Height"), TwipsRect(360, 1320, 3855, 855));
+    height_ = MakeBar(frame2, "hsbheight");
+    QGroupBox* frame3 = MakeFrame(this, "Frame3", QStringLiteral("Current Dimensions"),
+                                  TwipsRect(360, 2400, 3855, 735));
+    widthLabel_ = MakeLabel(frame3, "Label2", TwipsRect(120, 360, 1695, 255));
+    heightLabel_ = MakeLabel(frame3, "Label1", TwipsRect(1920, 360, 1695, 255));
+
+    done_ = MakeButton(this, "Command1", QStringLiteral("&Done"), TwipsRect(360, 3360, 1215, 495));
+    cancel_ =
+        MakeButton(this, "Command2", QStringLiteral("&Cancel"), TwipsRect(1680, 3360, 1215, 495));
+
+    setTabOrder(done_, cancel_);
+    setTabOrder(cancel_, width_);
+    setTabOrder(width_, height_);
+
+    connect(width_, &QScrollBar::valueChanged, this, &DimensionsDialog::WidthChanged);
+    connect(height_, &QScrollBar::valueChanged, this, &DimensionsDialog::HeightChanged);
+    connect(done_, &QPushButton::clicked, this, [this] {
+        PlayClick(state_, sound_);
+        emit doneClicked();
+    });
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        PlayClick(state_, sound_);
+        close();
+    });
+
+    // The load sequence: the current size fields onto the bars (a differing value runs the
+    // change handler), then both labels.
+    height_->setValue(state_.mazeHeight);
+    width_->setValue(state_.mazeWidth);
+    widthLabel_->setText(QStringLiteral("Width:  ") + QString::number(state_.mazeWidth));
+    heightLabel_->setText(QStringLiteral("Height:  ") + QString::number(state_.mazeHeight));
+
+    done_->setFocus();
+}
+
+QScrollBar* DimensionsDialog::MakeBar(QGroupBox* frame, const char* name) {
+    auto* bar = new QScrollBar(Qt::Horizontal, frame);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setGeometry(TwipsRect(240, 360, 3375, 255));
+    bar->setRange(kSmallestMazeSide, kLargestMazeSide);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setValue(kSmallestMazeSide);
+    // A change is reported when the value changes, but not while the thumb is dragged: then
+    // once, when it is released.
+    bar->setTracking(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+void DimensionsDialog::WidthChanged(int value) {
+    widthLabel_->setText(QStringLiteral("Width:  ") + QString::number(value));
+    state_.mazeWidth = static_cast<i16>(value);
+}
+
+void DimensionsDialog::HeightChanged(int value) {
+    heightLabel_->setText(QStringLiteral("Height:  ") + QString::number(value));
+    state_.mazeHeight = static_cast<i16>(value);
+}
+
+}  // namespace qw

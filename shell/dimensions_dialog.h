@@ -1,0 +1,51 @@
+// Form3, the Dimensions dialog: two scroll bars for the number of columns and rows of the next
+// maze. Every change is written into mazeWidth / mazeHeight at once. Done asks for the grid to
+// be initialised (doneClicked); Cancel only closes. Modeless; closing it deletes it, so each
+// opening starts from the current size fields.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "click_sound.h"
+#include "maze_grid.h"
+
+namespace qw {
+
+inline constexpr int kSmallestMazeSide = 6;
+inline constexpr int kLargestMazeSide = 180;
+
+class DimensionsDialog : public QWidget {
+    Q_OBJECT
+  public:
+    DimensionsDialog(ProgramState& state, SoundPlayer& sound, QWidget* owner = nullptr);
+
+    QScrollBar* widthBar() const { return width_; }
+    QScrollBar* heightBar() const { return height_; }
+    QPushButton* doneButton() const { return done_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+  signals:
+    // Done was pressed (after its click): the owner initialises the grid and then closes the
+    // dialog.
+    void doneClicked();
+
+  private:
+    void WidthChanged(int value);
+    void HeightChanged(int value);
+    QScrollBar* MakeBar(QGroupBox* frame, const char* name);
+
+    ProgramState& state_;
+    SoundPlayer& sound_;
+    QScrollBar* width_ = nullptr;
+    QScrollBar* height_ = nullptr;
+    QLabel* widthLabel_ = nullptr;
+    QLabel* heightLabel_ = nullptr;
+    QPushButton* done_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+}  // namespace qw

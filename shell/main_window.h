@@ -1,0 +1,55 @@
+// Form2, the main window: the maze canvas, the toolbar with its captions and frames, the three
+// information labels and the menus. It only shows things and reports what the user picked; the
+// command table decides what happens.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <functional>
+#include <map>
+
+#include "toolbar.h"
+
+namespace qw {
+
+class CanvasSurface;
+class CanvasView;
+class FormImage;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(const CanvasSurface& canvas);
+
+    FormImage& formImage() const { return *form_; }
+    CanvasView& canvasView() const { return *canvasView_; }
+    ImageButton* button(const QString& image) const;
+    QLabel* infoLabel(int number) const;  // 8, 9 or 10
+    QAction* menuItem(const QString& name) const;
+
+    // Decides what closing the window with its close box does; returns true when the window may
+    // close.
+    void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
+
+  signals:
+    // A menu item or toolbar button was picked; `source` is its object name.
+    void commandPicked(const QString& source);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildInfoLabels();
+
+    FormImage* form_ = nullptr;
+    CanvasView* canvasView_ = nullptr;
+    std::map<QString, ImageButton*> buttons_;
+    std::map<int, QLabel*> infoLabels_;
+    std::map<QString, QAction*> menuItems_;
+    std::function<bool()> closeHandler_;
+};
+
+}  // namespace qw

@@ -1,0 +1,25 @@
+// form6, the progress window: a fixed text and the one-line status label Label2.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+namespace qw {
+
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ProgressWindow(QWidget* owner = nullptr);
+
+    void SetStatus(const QString& text);
+    QString Status() const;
+    // Modeless; brings the window to the front when it is open already.
+    void ShowProgress();
+    void CloseProgress();
+
+  private:
+    QLabel* message_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
+}  // namespace qw

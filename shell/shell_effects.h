@@ -1,0 +1,44 @@
+// The window effects of the maze operations, on the real windows: form6 and its status text,
+// the information labels and the pointer of the main window, the pauses, and the drawing of a
+// freshly built maze on the canvas.
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+#include "canvas_surface.h"
+#include "effects.h"
+#include "maze_grid.h"
+#include "progress_window.h"
+
+namespace qw {
+
+struct EffectWindows {
+    ProgressWindow* progress = nullptr;
+    QWidget* mainWindow = nullptr;  // whose pointer the operations set
+    QLabel* widthLabel = nullptr;   // Label8
+    QLabel* heightLabel = nullptr;  // Label9
+    QLabel* timeLabel = nullptr;    // Label10
+};
+
+class ShellEffects : public Effects {
+  public:
+    ShellEffects(ProgramState& state, CanvasSurface& canvas, EffectWindows windows);
+
+    void SetStatus(const std::string& text) override;
+    std::string Status() const override;
+    void ShowProgress() override;
+    void CloseProgress() override;
+    void SetLabel(InfoLabel label, const std::string& text) override;
+    void SetPointer(Pointer pointer) override;
+    void YieldEvents(int passes) override;
+    void DrawMaze() override;
+
+  private:
+    ProgramState& state_;
+    CanvasSurface& canvas_;
+    EffectWindows windows_;
+};
+
+}  // namespace qw

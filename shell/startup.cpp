@@ -1,0 +1,21 @@
+#include "startup.h"
+
+namespace qw {
+
+void ApplyStartupDefaults(ProgramState& s) {
+    s.soundOn = 1;
+    s.settingsText = kDefaultSettingsText;
+    s.windowHeight = kDefaultWindowHeight;
+    s.windowWidth = kDefaultWindowWidth;
+    s.windowTop = kDefaultWindowTop;
+    s.windowLeft = kDefaultWindowLeft;
+}
+
+void ApplyLifeCycleStart(ProgramState& s) {
+    s.isInitialized = 0;
+    s.solutionStale = 1;
+    s.mazeHeight = 6;
+    s.mazeWidth = 6;
+}
+
+}  // namespace qw

@@ -1,0 +1,15 @@
+// The state the program starts the main window with.
+#pragma once
+
+#include "maze_grid.h"
+
+namespace qw {
+
+inline constexpr const char* kDefaultSettingsText = "Quirkwall maze generator";
+
+// soundOn, the settings text and the window geometry as the program starts.
+void ApplyStartupDefaults(ProgramState& s);
+// The maze life cycle as the start-up leaves it: not initialised, solution stale, 6 x 6 asked.
+void ApplyLifeCycleStart(ProgramState& s);
+
+}  // namespace qw

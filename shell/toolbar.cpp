@@ -1,0 +1,112 @@
+#include "toolbar.h"
+
+#include <QMouseEvent>
+
+#include "button_faces.h"
+#include "form_image.h"
+#include "yield_events.h"
+
+namespace qw {
+
+const std::array<ToolbarButton, 12> kToolbarButtons = {{
+    {"Image5", 1, 1, 480, 560, "Label1", 360, 260, 735, "New", 9, 12},
+    {"Image3", 1, 2, 1560, 560, "Label2", 1320, 260, 975, "Dimensions", 13, 14},
+    {"Image7", 1, 3, 2640, 560, "Label3", 2520, 260, 735, "Build", 1, 2},
+    {"Image6", 2, 1, 480, 1520, "Label4", 240, 1215, 975, "Solve Maze", 4, 5},
+    {"Image1", 2, 2, 1560, 1520, "Label5", 1440, 1220, 735, "Print", 10, 11},
+    {"Image2", 2, 3, 2640, 1520, "Label6", 2280, 1220, 1215, "Print Solution", 7, 8},
+    {"Image8", 3, 1, 480, 2480, "Label7", 360, 2180, 735, "Save As", 15, 18},
+    {"Image11", 3, 2, 1560, 2480, "Label11", 1320, 2160, 975, "Sound", 19, 20},
+    {"Image4", 3, 3, 2640, 2480, "Label12", 2520, 2175, 735, "Help", 3, 6},
+    {"Image10", 4, 1, 480, 3440, "Label13", 360, 3140, 735, "Ordering", 16, 17},
+    {"Image12", 4, 2, 1560, 3440, "Label14", 1440, 3140, 735, "About", 21, 24},
+    {"Image9", 4, 3, 2640, 3440, "Label15", 2640, 3140, 495, "Quit", 22, 23},
+}};
+
+const std::array<const char*, 12> kFaceLoadingOrder = {
+    "Image8", "Image7", "Image6", "Image1",  "Image2",  "Image3",
+    "Image4", "Image5", "Image9", "Image10", "Image11", "Image12",
+};
+
+const ToolbarButton* FindToolbarButton(const QString& image) {
+    for (const ToolbarButton& b : kToolbarButtons)
+        if (image == QLatin1String(b.image)) return &b;
+    return nullptr;
+}
+
+ImageButton::ImageButton(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setScaledContents(false);
+}
+
+void ImageButton::ShowFace(int n, const QPixmap& picture) {
+    face_ = n;
+    setPixmap(picture);
+}
+
+void ImageButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+    QLabel::mousePressEvent(event);
+}
+
+void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click) emit clicked();
+}
+
+FaceStore::FaceStore(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("graForm1"));
+    for (int n = 1; n <= kFaceCount; ++n) {
+        auto* picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("Image%1").arg(n));
+        picture->setPixmap(QPixmap::fromImage(ButtonFace(n)));
+    }
+}
+
+QPixmap FaceStore::Face(int n) const {
+    if (n < 1 || n > kFaceCount) return {};
+    const auto* picture = findChild<QLabel*>(QStringLiteral("Image%1").arg(n));
+    return picture ? picture->pixmap() : QPixmap();
+}
+
+void PressButton(ImageButton& image, const FaceStore& faces, int pressedFace, int releasedFace) {
+    image.ShowFace(pressedFace, faces.Face(pressedFace));
+    YieldEvents(251);
+    image.ShowFace(releasedFace, faces.Face(releasedFace));
+    YieldEvents(26);
+}
+
+void DrawButtonFrames(FormImage& form) {
+    const QColor dark(128, 128, 128);
+    const QColor light(255, 251, 240);
+    // Four passes over the frame grid, each row by row and within a row column by column.
+    enum Edge { Top, Left, Bottom, Right };
+    for (Edge edge : {Top, Left, Bottom, Right}) {
+        for (int row = 1; row <= 4; ++row) {
+            for (int column = 1; column <= 3; ++column) {
+                const int x = 240 + 1080 * (column - 1);
+                const int y = 240 + 960 * (row - 1);
+                switch (edge) {
+                    case Top:
+                        form.DrawLine(x, y, x + 975, y, dark);
+                        break;
+                    case Left:
+                        form.DrawLine(x, y, x, y + 855, dark);
+                        break;
+                    case Bottom:
+                        form.DrawLine(x, y + 855, x + 975, y + 855, light);
+                        break;
+                    case Right:
+                        // The right edge stands at x + 960, short of where top and bottom end.
+                        form.DrawLine(x + 960, y, x + 960, y + 855, light);
+                        break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace qw

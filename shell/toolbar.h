@@ -1,0 +1,77 @@
+// The toolbar of the main window: its twelve picture buttons with their captions, the store of
+// the 24 button faces, the press animation and the bevel frames.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+namespace qw {
+
+class FormImage;
+
+// One button of the toolbar, places in twips within the window.
+struct ToolbarButton {
+    const char* image;  // object name of the button, Image1..Image12
+    int row;            // 1..4
+    int column;         // 1..3
+    int left;
+    int top;
+    const char* label;  // object name of its caption label
+    int labelLeft;
+    int labelTop;
+    int labelWidth;
+    const char* caption;
+    int releasedFace;
+    int pressedFace;
+};
+
+inline constexpr int kButtonSideTwips = 495;
+inline constexpr int kCaptionHeightTwips = 255;
+
+// In frame-grid order: row 1 to 4, within a row column 1 to 3.
+extern const std::array<ToolbarButton, 12> kToolbarButtons;
+const ToolbarButton* FindToolbarButton(const QString& image);
+
+// The order in which the buttons get their released faces when the window loads.
+extern const std::array<const char*, 12> kFaceLoadingOrder;
+
+// A picture that reports clicks: pressed and released over it with the left button.
+class ImageButton : public QLabel {
+    Q_OBJECT
+  public:
+    explicit ImageButton(QWidget* parent = nullptr);
+    // The face number shown now; 0 before the window has loaded.
+    int face() const { return face_; }
+    void ShowFace(int n, const QPixmap& picture);
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    int face_ = 0;
+    bool pressed_ = false;
+};
+
+// graForm1: the hidden window whose pictures Image1..Image24 are the button faces; never shown.
+class FaceStore : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kFaceCount = 24;
+    explicit FaceStore(QWidget* parent = nullptr);
+    // Face n, 1..24; a null pixmap for any other n.
+    QPixmap Face(int n) const;
+};
+
+// The press animation: the pressed face, a pause of 251 passes, the released face, a pause of 26.
+void PressButton(ImageButton& image, const FaceStore& faces, int pressedFace, int releasedFace);
+
+// The twelve sunken frames of the toolbar, drawn on the window's own image.
+void DrawButtonFrames(FormImage& form);
+
+}  // namespace qw

@@ -1,0 +1,25 @@
+// Conversion between twips (1/1440 inch), the unit of every place and size of the windows, and
+// the device-independent pixels of the screen, through the screen's logical DPI.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace qw {
+
+// Logical dots per inch of the primary screen (96 when there is no screen).
+double LogicalDpiX();
+double LogicalDpiY();
+
+int TwipsToPixelsX(int twips);
+int TwipsToPixelsY(int twips);
+// Pixels back to twips, rounded to the nearest whole twip.
+int PixelsToTwipsX(int pixels);
+int PixelsToTwipsY(int pixels);
+
+QPoint TwipsPoint(int x, int y);
+QSize TwipsSize(int width, int height);
+QRect TwipsRect(int left, int top, int width, int height);
+
+}  // namespace qw
