@@ -23,9 +23,9 @@ void InitializeGrid(ProgramState& s, Effects& fx) {
     fx.ShowProgress();
     fx.YieldEvents(101);
 
-    for (int column = 1; column <= s.gridColumns; ++column)
-        for (int row = 1; row <= s.gridRows; ++row)
-            for (int flag = 1; flag <= kFlagCount; ++flag) s.grid.Set(flag, row, column, 1);
+    // Every flag of every cell to 1. No events are processed while this runs, so the order
+    // in which the cells are set cannot be seen; one fill of the whole store is quickest.
+    s.grid.Fill(1);
 
     s.cellWidth = static_cast<i16>(5200 / s.gridColumns);
     s.cellHeight = static_cast<i16>(5200 / s.gridRows);

@@ -22,10 +22,7 @@ void MazeBuilder::RestoreCarvedGrid() {
                 carved = true;
                 break;
             }
-    if (!carved) return;
-    for (int column = 1; column <= s_.gridColumns; ++column)
-        for (int row = 1; row <= s_.gridRows; ++row)
-            for (int flag = 1; flag <= kFlagCount; ++flag) s_.grid.Set(flag, row, column, 1);
+    if (carved) s_.grid.Fill(1);
 }
 
 void MazeBuilder::AllocateTrails() {
@@ -92,13 +89,14 @@ void MazeBuilder::WalkerTurn(Walker& w) {
 bool MazeBuilder::CanMove(const Walker& w) const {
     // Exactly the neighbours inside the grid are tested: two at a corner, three on an edge,
     // four inside.
-    const MazeGrid& g = s_.grid;
     const int row = w.row;
     const int column = w.column;
-    if (column != s_.gridColumns && g.Get(Uncarved, row, column + 1) != 0) return true;
-    if (column != 1 && g.Get(Uncarved, row, column - 1) != 0) return true;
-    if (row != 1 && g.Get(Uncarved, row - 1, column) != 0) return true;
-    if (row != s_.gridRows && g.Get(Uncarved, row + 1, column) != 0) return true;
+    const int stride = s_.grid.RowStride();
+    const i16* cell = s_.grid.Cell(row, column) + (Uncarved - 1);
+    if (column != s_.gridColumns && cell[kFlagCount] != 0) return true;
+    if (column != 1 && cell[-kFlagCount] != 0) return true;
+    if (row != 1 && cell[-stride] != 0) return true;
+    if (row != s_.gridRows && cell[stride] != 0) return true;
     return false;
 }
 
@@ -111,16 +109,17 @@ void MazeBuilder::ChooseDirection(Walker& w) {
 }
 
 bool MazeBuilder::DirectionOpen(const Walker& w) const {
-    const MazeGrid& g = s_.grid;
+    const int stride = s_.grid.RowStride();
+    const i16* cell = s_.grid.Cell(w.row, w.column) + (Uncarved - 1);
     switch (w.direction) {
         case Up:
-            return w.row != 1 && g.Get(Uncarved, w.row - 1, w.column) != 0;
+            return w.row != 1 && cell[-stride] != 0;
         case Right:
-            return w.column != s_.gridColumns && g.Get(Uncarved, w.row, w.column + 1) != 0;
+            return w.column != s_.gridColumns && cell[kFlagCount] != 0;
         case Down:
-            return w.row != s_.gridRows && g.Get(Uncarved, w.row + 1, w.column) != 0;
+            return w.row != s_.gridRows && cell[stride] != 0;
         case Left:
-            return w.column != 1 && g.Get(Uncarved, w.row, w.column - 1) != 0;
+            return w.column != 1 && cell[-kFlagCount] != 0;
         default:
             return false;
     }

@@ -2,6 +2,7 @@
 // program-wide state record and the stored solution path.
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <string>
@@ -44,6 +45,12 @@ class MazeGrid {
         rows_ = rows;
         columns_ = columns;
         flags_.assign(static_cast<std::size_t>(rows) * columns * kFlagCount, 0);
+    }
+
+    // Sets every flag of every cell to `value` (0 or 1).
+    void Fill(i16 value) {
+        assert(value == 0 || value == 1);
+        std::fill(flags_.begin(), flags_.end(), value);
     }
 
     i16 rows() const { return rows_; }
@@ -93,6 +100,9 @@ class SolutionPath {
         column_[Checked(k)] = column;
         row_[Checked(k)] = row;
     }
+    // Raw arrays for the search loop; entry k at [k], [0] unused.
+    i16* ColumnData() { return column_.data(); }
+    i16* RowData() { return row_.data(); }
 
   private:
     std::size_t Checked(int k) const {
