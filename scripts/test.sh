@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Quirkwall twice (optimised, and with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test in both builds.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+"$top/scripts/install-deps.sh"
+
+"$top/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$top/scripts/build.sh" build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQW_SANITIZE=ON -DQW_BENCH=OFF
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+status=0
+for dir in build build-sanitize; do
+    echo "== tests in $dir"
+    ctest --test-dir "$top/$dir" --output-on-failure -j "$jobs" --timeout 600 || status=1
+done
+exit $status
