@@ -1,0 +1,11 @@
+# Fails when clang-format would change any C++ source of the project.
+file(GLOB_RECURSE sources
+    ${TOP}/engine/*.cpp ${TOP}/engine/*.h ${TOP}/render/*.cpp ${TOP}/render/*.h
+    ${TOP}/shell/*.cpp ${TOP}/shell/*.h ${TOP}/settings/*.cpp ${TOP}/settings/*.h
+    ${TOP}/info/*.cpp ${TOP}/info/*.h ${TOP}/assets/*.cpp ${TOP}/assets/*.h
+    ${TOP}/tests/*.cpp ${TOP}/tests/*.h ${TOP}/bench/*.cpp)
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror ${sources}
+    RESULT_VARIABLE result ERROR_VARIABLE diagnostics)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "clang-format would change:\n${diagnostics}")
+endif()
