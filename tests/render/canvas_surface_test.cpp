@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <algorithm>
+
+#include "canvas_surface.h"
+#include "maze_drawing.h"
+#include "maze_solve.h"
+#include "render_support.h"
+#include "solution_overlay.h"
+
+namespace qw::test {
+namespace {
+
+QImage WhiteImage(const QImage& like) {
+    QImage image(like.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// What QPainter draws for the recorded calls: one-pixel pen without antialiasing, the twips
+// converted with the canvas's own conversion.
+QImage PaintedWithQPainter(const RecordingSurface& recording, const CanvasSurface& canvas) {
+    QImage image = WhiteImage(canvas.image());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const DrawCall& c : recording.calls) {
+        const QPoint a(canvas.ToPixels(c.x1), canvas.ToPixels(c.y1));
+        const QPoint b(canvas.ToPixels(c.x2), canvas.ToPixels(c.y2));
+        switch (c.kind) {
+            case DrawCall::Line:
+            case DrawCall::ColourLine:
+                painter.setPen(QColor(c.colour.r, c.colour.g, c.colour.b));
+                painter.drawLine(a, b);
+                break;
+            case DrawCall::Box:
+                // Both corners included, whichever way round they are given.
+                painter.fillRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                                       QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
+                                 Qt::black);
+                break;
+            case DrawCall::Clear:
+                painter.fillRect(image.rect(), Qt::white);
+                break;
+            case DrawCall::EndDocument:
+                break;
+        }
+    }
+    return image;
+}
+
+// Replays the recorded calls on `canvas`.
+void Replay(const RecordingSurface& recording, CanvasSurface& canvas) {
+    for (const DrawCall& c : recording.calls) {
+        switch (c.kind) {
+            case DrawCall::Line:
+                canvas.Line(c.x1, c.y1, c.x2, c.y2);
+                break;
+            case DrawCall::ColourLine:
+                canvas.Line(c.x1, c.y1, c.x2, c.y2, c.colour);
+                break;
+            case DrawCall::Box:
+                canvas.Box(c.x1, c.y1, c.x2, c.y2);
+                break;
+            case DrawCall::Clear:
+                canvas.Clear();
+                break;
+            case DrawCall::EndDocument:
+                canvas.EndDocument();
+                break;
+        }
+    }
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+TEST(TwipsToPixels, RoundsToTheNearestPixel) {
+    EXPECT_EQ(TwipsToPixels(0, 96), 0);
+    EXPECT_EQ(TwipsToPixels(7, 96), 0);
+    EXPECT_EQ(TwipsToPixels(8, 96), 1);
+    EXPECT_EQ(TwipsToPixels(5400, 96), 360);
+    EXPECT_EQ(TwipsToPixels(5655, 96), 377);
+    EXPECT_EQ(TwipsToPixels(-8, 96), -1);
+    EXPECT_EQ(TwipsToPixels(1440, 192), 192);
+}
+
+TEST(CanvasSurface, IsTheCanvasSizeAtTheLogicalDpiAndWhite) {
+    for (int dpi : {96, 120, 192}) {
+        const CanvasSurface canvas(dpi);
+        EXPECT_EQ(canvas.image().width(), TwipsToPixels(5655, dpi));
+        EXPECT_EQ(canvas.image().height(), TwipsToPixels(5535, dpi));
+        EXPECT_EQ(canvas.image().pixel(0, 0), qRgb(255, 255, 255));
+        EXPECT_EQ(canvas.image().pixel(canvas.image().width() - 1, canvas.image().height() - 1),
+                  qRgb(255, 255, 255));
+    }
+    EXPECT_EQ(CanvasSurface().image().size(), QSize(377, 369));
+}
+
+TEST(CanvasSurface, MazeWallsAreThePixelsQPainterDraws) {
+    struct Case {
+        int rows, columns, dpi;
+    };
+    const Case cases[] = {{6, 6, 96}, {8, 60, 96}, {180, 180, 96}, {180, 6, 96}, {37, 53, 144}};
+    for (const Case& c : cases) {
+        ProgramState s = BuiltMaze(c.rows, c.columns, 13);
+        NullEffects fx;
+        ASSERT_TRUE(SolveMaze(s, fx));
+        RecordingSurface recording;
+        DrawMaze(s, fx, recording);
+        DrawSolution(s, recording);
+
+        CanvasSurface canvas(c.dpi);
+        DrawMaze(s, fx, canvas);
+        DrawSolution(s, canvas);
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.columns));
+        EXPECT_EQ(DifferingPixels(canvas.image(), PaintedWithQPainter(recording, canvas)), 0);
+        // Something was drawn at all: the top-left corner of the maze is black.
+        EXPECT_EQ(canvas.image().pixel(canvas.ToPixels(200), canvas.ToPixels(200)), qRgb(0, 0, 0));
+    }
+}
+
+TEST(CanvasSurface, LinesAndBoxesAtAndBeyondTheEdgesAreClipped) {
+    RecordingSurface recording;
+    recording.Line(-500, 100, 9000, 100);                    // across the whole width
+    recording.Line(300, -200, 300, 99999);                   // across the whole height
+    recording.Line(5650, 5530, 6000, 5530);                  // last pixel row and column
+    recording.Line(-100, -100, -20, -100);                   // wholly outside
+    recording.Line(7000, 50, 7000, 300);                     // wholly outside to the right
+    recording.Box(5600, 5500, 9000, 9000);                   // corner box running off the image
+    recording.Box(-300, -300, 40, 40);                       // corner box from outside
+    recording.Box(900, 900, 800, 800);                       // corners given the other way round
+    recording.Line(100, 100, 2000, 1500);                    // slanted
+    recording.Line(1000, 4000, 1500, 4000, Rgb{255, 0, 0});  // coloured
+    recording.Line(2000, 2000, 2000, 2000);                  // a single point
+    // Each call alone, so a difference names its call.
+    for (std::size_t i = 0; i < recording.calls.size(); ++i) {
+        RecordingSurface one;
+        one.calls = {recording.calls[i]};
+        CanvasSurface canvas;
+        Replay(one, canvas);
+        EXPECT_EQ(DifferingPixels(canvas.image(), PaintedWithQPainter(one, canvas)), 0)
+            << "call " << i;
+    }
+    CanvasSurface canvas;
+    Replay(recording, canvas);
+    EXPECT_EQ(DifferingPixels(canvas.image(), PaintedWithQPainter(recording, canvas)), 0);
+    EXPECT_EQ(canvas.image().pixel(canvas.ToPixels(1200), canvas.ToPixels(4000)), qRgb(255, 0, 0));
+}
+
+TEST(CanvasSurface, ClearErasesEverything) {
+    CanvasSurface canvas;
+    const QImage blank = canvas.image();
+    canvas.Line(200, 200, 5000, 200);
+    canvas.Box(1000, 1000, 2000, 2000);
+    EXPECT_GT(DifferingPixels(canvas.image(), blank), 0);
+    canvas.Clear();
+    EXPECT_EQ(DifferingPixels(canvas.image(), blank), 0);
+    EXPECT_TRUE(canvas.EndDocument());
+}
+
+TEST(CanvasSurface, ACopyHandedOutEarlierDoesNotChange) {
+    CanvasSurface canvas;
+    const QImage before = canvas.image();
+    canvas.Line(200, 300, 5000, 300);
+    canvas.Line(400, 200, 400, 5000);
+    canvas.Box(1000, 1000, 2000, 2000);
+    EXPECT_EQ(before.pixel(canvas.ToPixels(1000), canvas.ToPixels(300)), qRgb(255, 255, 255));
+    EXPECT_EQ(before.pixel(canvas.ToPixels(400), canvas.ToPixels(1000)), qRgb(255, 255, 255));
+    EXPECT_EQ(before.pixel(canvas.ToPixels(1500), canvas.ToPixels(1500)), qRgb(255, 255, 255));
+    EXPECT_EQ(canvas.image().pixel(canvas.ToPixels(1000), canvas.ToPixels(300)), qRgb(0, 0, 0));
+}
+
+TEST(CanvasSurface, AnnouncesChangesTheViewHasNotReadYet) {
+    CanvasSurface canvas;
+    int calls = 0;
+    canvas.setChangedCallback([&] { ++calls; });
+    ProgramState s = BuiltMaze(20, 20);
+    NullEffects fx;
+    DrawMaze(s, fx, canvas);
+    EXPECT_EQ(calls, 1);  // one announcement for the whole maze, not one per line
+
+    (void)canvas.image();  // the view repaints
+    canvas.Box(1000, 1000, 1100, 1100);
+    EXPECT_EQ(calls, 2);
+    canvas.Line(200, 200, 300, 200);
+    EXPECT_EQ(calls, 2);
+    (void)canvas.image();
+    canvas.Clear();
+    EXPECT_EQ(calls, 3);
+    (void)canvas.image();
+    canvas.Line(1000, 1000, 1200, 1300, Rgb{0, 0, 255});
+    EXPECT_EQ(calls, 4);
+}
+
+}  // namespace
+}  // namespace qw::test
