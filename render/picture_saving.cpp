@@ -1,5 +1,6 @@
 #include "picture_saving.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -22,14 +23,29 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 // Writes `image` as a Windows bitmap; the old file, if any, is replaced only by a complete new
 // one. On failure returns why.
 std::optional<std::string> WriteBitmap(const QImage& image, const std::string& name) {
+    // Encoded first, so that a failure of the file is reported in the file's own words.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image))
+        return "The picture could not be encoded as a bitmap: " +
+               writer.errorString().toStdString();
+
     QSaveFile file(QString::fromStdString(name));
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(image)) {
-        const QString why =
-            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        return why.toStdString();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString().toStdString();
+    // A short write is followed by another for the rest, which then tells why it stopped.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const std::string why = file.error() != QFileDevice::NoError
+                                        ? file.errorString().toStdString()
+                                        : std::string("The file could not be written in full.");
+            file.cancelWriting();
+            return why;
+        }
+        done += static_cast<qsizetype>(n);
     }
     if (!file.commit()) return file.errorString().toStdString();
     return std::nullopt;
