@@ -82,7 +82,14 @@ void Shell::PressButton(const std::string& image, int pressedFace, int releasedF
     if (button) qw::PressButton(*button, faces_, pressedFace, releasedFace);
 }
 
+DimensionsDialog* Shell::dimensionsDialog() const {
+    return dimensions_ && dimensions_->isVisible() ? dimensions_.data() : nullptr;
+}
+
 void Shell::ShowDimensions() {
+    // A dialog that has been closed is deleted as soon as the events allow; the next opening
+    // loads a new one from the current size fields.
+    if (dimensions_ && !dimensions_->isVisible()) dimensions_ = nullptr;
     if (!dimensions_) {
         SoundPlayer& sound = Either(parts_.sound, static_cast<SoundPlayer&>(silence_));
         dimensions_ = new DimensionsDialog(state_, sound, &window_);

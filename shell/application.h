@@ -53,7 +53,7 @@ class Shell : private CommandWindows {
     Effects& effects() { return effects_; }
     CommonDialog& fileDialog() { return fileDialog_; }
     // The Dimensions dialog while it is open, else null.
-    DimensionsDialog* dimensionsDialog() const { return dimensions_; }
+    DimensionsDialog* dimensionsDialog() const;
 
     // The load sequence of the main window.
     void LoadMainWindow();

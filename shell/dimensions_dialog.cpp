@@ -101,6 +101,8 @@ QScrollBar* DimensionsDialog::MakeBar(QGroupBox* frame, const char* name) {
     // once, when it is released.
     bar->setTracking(false);
     bar->setFocusPolicy(Qt::StrongFocus);
+    // The right arrow key raises the value, the left one lowers it, as the arrow buttons do.
+    bar->setInvertedControls(false);
     return bar;
 }
 

@@ -1,0 +1,290 @@
+// The command table on the real windows: guards and refusals, the maze life cycle commands.
+#include <QComboBox>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QImageReader>
+#include <QLineEdit>
+
+#include "maze_checks.h"
+#include "shell_fixture.h"
+
+namespace qw::test {
+namespace {
+
+enum class Stage { NotInitialized, Initialized, Built };
+
+struct RefusalCase {
+    const char* source;
+    Stage stage;
+    const char* text;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.source << " at stage " << int(c.stage);
+}
+
+class Refusals : public ShellTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusals, BeepThenErrorBoxAndNothingChanges) {
+    const RefusalCase& c = GetParam();
+    if (c.stage != Stage::NotInitialized) Initialize(8, 7);
+    if (c.stage == Stage::Built) Pick("menubuild");
+    const ProgramState before = S();
+    const QImage canvasBefore = Canvas();
+    log_.clear();
+
+    // The face the button shows while its click sound starts, and during the first pause.
+    std::vector<int> faces;
+    ImageButton* button = W().button(QString::fromLatin1(c.source));
+    if (button) {
+        sound_.onPlay = [&] {
+            faces.push_back(button->face());
+            QTimer::singleShot(0, [&] { faces.push_back(button->face()); });
+        };
+    }
+    Pick(c.source);
+
+    const bool isButton = button != nullptr;
+    const EventLog expected =
+        isButton ? EventLog{"click click1.wav", "beep", std::string("box Error: ") + c.text}
+                 : EventLog{"beep", std::string("box Error: ") + c.text};
+    EXPECT_EQ(log_, expected);
+    EXPECT_EQ(answerer_->warningIcons, 1);
+    if (isButton) {
+        const ToolbarButton* b = FindToolbarButton(QString::fromLatin1(c.source));
+        // Released while the click starts, pressed during the pause, released again at the end.
+        EXPECT_EQ(faces, (std::vector<int>{b->releasedFace, b->pressedFace}));
+        EXPECT_EQ(button->face(), b->releasedFace);
+    }
+    EXPECT_EQ(S().isInitialized, before.isInitialized);
+    EXPECT_EQ(S().isBuilt, before.isBuilt);
+    EXPECT_EQ(S().solutionStale, before.solutionStale);
+    EXPECT_EQ(Canvas(), canvasBefore);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("printed.pdf"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryGuard, Refusals,
+    ::testing::Values(RefusalCase{"menubuild", Stage::NotInitialized, kRefuseBuild},
+                      RefusalCase{"Image7", Stage::NotInitialized, kRefuseBuild},
+                      RefusalCase{"menusol", Stage::Initialized, kRefuseSolution},
+                      RefusalCase{"Image6", Stage::Initialized, kRefuseSolution},
+                      RefusalCase{"menutrash", Stage::Initialized, kRefuseTrash},
+                      RefusalCase{"Image5", Stage::Initialized, kRefuseTrash},
+                      RefusalCase{"Image5", Stage::NotInitialized, kRefuseTrash},
+                      RefusalCase{"menuprint", Stage::Initialized, kRefusePrint},
+                      RefusalCase{"Image1", Stage::NotInitialized, kRefusePrint},
+                      RefusalCase{"menuwithout", Stage::Initialized, kRefusePrint},
+                      RefusalCase{"Image2", Stage::Initialized, kRefusePrint},
+                      RefusalCase{"menusave", Stage::Initialized, kRefuseSave},
+                      RefusalCase{"Image8", Stage::NotInitialized, kRefuseSave}));
+
+TEST_F(ShellTest, CommandsWhoseGuardHoldsRunWithoutARefusal) {
+    Initialize(9, 6);
+    Pick("Image7");
+    EXPECT_EQ(S().isBuilt, 1);
+    EXPECT_EQ(PerfectMazeFault(S()), "");
+    EXPECT_TRUE(W().infoLabel(10)->text().startsWith(" Time to build: "));
+    Pick("Image6");
+    EXPECT_EQ(S().solutionStale, 0);
+    Pick("menuwithout");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("printed.pdf"))));
+    Pick("menutrash");
+    EXPECT_EQ(S().isBuilt, 0);
+    // Done, the Build button and the Solve Maze button clicked; nothing refused.
+    EXPECT_EQ(log_, (EventLog{"click click1.wav", "click click1.wav", "click click1.wav"}));
+}
+
+TEST_F(ShellTest, ClicksFollowTheSoundSwitchAndMenusNeverClick) {
+    S().soundOn = 0;
+    Pick("Image3");  // Dimensions button
+    S().soundOn = 2;
+    Pick("Image12");
+    EXPECT_TRUE(log_.empty());
+    S().soundOn = 1;
+    Pick("menuinit");
+    Pick("Image11");
+    EXPECT_EQ(log_, EventLog{"click click1.wav"});
+}
+
+TEST_F(ShellTest, BuildDrawsTheMazeOnTheCanvasAndClosesTheProgressWindow) {
+    Initialize(12, 10);
+    EXPECT_EQ(BlackPixels(Canvas()), 0);
+    Pick("menubuild");
+    EXPECT_GT(BlackPixels(Canvas()), 0);
+    EXPECT_FALSE(shell_->progressWindow().isVisible());
+    EXPECT_EQ(W().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(S().solutionStale, 1);
+}
+
+TEST_F(ShellTest, FileNewClearsWithoutAskingWhileTrashAndTheNewButtonNeedAMaze) {
+    // Initialised, nothing built: File > New clears and forgets the initialisation.
+    Initialize(8, 8);
+    log_.clear();
+    Pick("menunew");
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(S().isInitialized, 0);
+    EXPECT_EQ(S().isBuilt, 0);
+    Pick("menubuild");
+    EXPECT_EQ(log_, (EventLog{"beep", std::string("box Error: ") + kRefuseBuild}));
+
+    // Built: the New button trashes like Maze > Trash; labels and grid stay.
+    for (const char* source : {"Image5", "menutrash"}) {
+        SCOPED_TRACE(source);
+        InitializeAndBuild(8, 8);
+        S().solutionStale = 0;
+        const QString width = W().infoLabel(8)->text();
+        const QString time = W().infoLabel(10)->text();
+        log_.clear();
+        Pick(source);
+        EXPECT_EQ(BlackPixels(Canvas()), 0);
+        EXPECT_EQ(S().isBuilt, 0);
+        EXPECT_EQ(S().isInitialized, 0);
+        EXPECT_EQ(S().solutionStale, 1);
+        EXPECT_EQ(W().infoLabel(8)->text(), width);
+        EXPECT_EQ(W().infoLabel(10)->text(), time);
+        EXPECT_TRUE(S().grid.allocated());
+        // Refused afterwards although grid and stored path still exist.
+        log_.clear();
+        Pick("menusol");
+        EXPECT_EQ(log_, (EventLog{"beep", std::string("box Error: ") + kRefuseSolution}));
+    }
+}
+
+TEST_F(ShellTest, LabelsAfterDoneAndDoneAfterABuildKeepsTheOldDrawing) {
+    EXPECT_EQ(W().infoLabel(8)->text(), "Width:");
+    EXPECT_EQ(W().infoLabel(9)->text(), "Height:");
+    EXPECT_EQ(W().infoLabel(10)->text(), "Time to Build:");
+    InitializeAndBuild(25, 13);
+    EXPECT_EQ(W().infoLabel(8)->text(), " Width:  25");
+    EXPECT_EQ(W().infoLabel(9)->text(), " Height: 13");
+    const QImage drawn = Canvas();
+
+    Initialize(30, 31);
+    EXPECT_EQ(W().infoLabel(8)->text(), " Width:  30");
+    EXPECT_EQ(W().infoLabel(9)->text(), " Height: 31");
+    EXPECT_EQ(W().infoLabel(10)->text(), "");
+    EXPECT_EQ(Canvas(), drawn);
+    EXPECT_EQ(S().isBuilt, 0);
+    EXPECT_EQ(shell_->dimensionsDialog(), nullptr);
+    log_.clear();
+    for (const char* source : {"menusol", "menusave", "menuprint", "menutrash"}) Pick(source);
+    EXPECT_EQ(log_.size(), 8u);
+    EXPECT_EQ(log_[1], std::string("box Error: ") + kRefuseSolution);
+
+    Pick("menubuild");
+    EXPECT_EQ(S().gridColumns, 30);
+    EXPECT_EQ(S().gridRows, 31);
+    log_.clear();
+    Pick("menusol");
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(S().solutionStale, 0);
+}
+
+// Records the status texts of the progress window as the pauses show them.
+class StatusWatch {
+  public:
+    explicit StatusWatch(ProgressWindow& progress) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this, &progress] {
+            if (!progress.isVisible()) return;
+            const std::string text = progress.Status().toStdString();
+            if (texts.empty() || texts.back() != text) texts.push_back(text);
+        });
+        timer_.start();
+    }
+    std::vector<std::string> texts;
+
+  private:
+    QTimer timer_;
+};
+
+TEST_F(ShellTest, ShowSolutionSearchesOnceAndDrawsTheSamePathAgain) {
+    InitializeAndBuild(14, 11);
+    const int wallsOnly = BlackPixels(Canvas());
+    {
+        StatusWatch watch(shell_->progressWindow());
+        Pick("menusol");
+        EXPECT_EQ(watch.texts, (std::vector<std::string>{kStatusAnalyzing, kStatusPreparing}));
+    }
+    EXPECT_EQ(S().solutionStale, 0);
+    const QImage solved = Canvas();
+    EXPECT_GT(BlackPixels(solved), wallsOnly);
+    EXPECT_FALSE(shell_->progressWindow().isVisible());
+    EXPECT_EQ(W().cursor().shape(), Qt::ArrowCursor);
+
+    // A second search would clear Unsearched marks again; marking every cell unsearched shows
+    // whether it runs.
+    const int pathLength = S().pathLength;
+    for (int r = 1; r <= S().gridRows; ++r)
+        for (int c = 1; c <= S().gridColumns; ++c) S().grid.Set(Unsearched, r, c, 1);
+    StatusWatch watch(shell_->progressWindow());
+    Pick("Image6");
+    EXPECT_EQ(watch.texts, (std::vector<std::string>{kStatusAnalyzing, kStatusPreparing}));
+    for (int r = 1; r <= S().gridRows; ++r)
+        for (int c = 1; c <= S().gridColumns; ++c) ASSERT_EQ(S().grid.Get(Unsearched, r, c), 1);
+    EXPECT_EQ(S().pathLength, pathLength);
+    EXPECT_EQ(Canvas(), solved);
+}
+
+TEST_F(ShellTest, SaveAsWritesTheCanvasUnderTheExactNameAndOffersItAgain) {
+    InitializeAndBuild(10, 10);
+    Pick("menusol");
+    std::vector<QStringList> shownFilters;
+    std::vector<QString> offeredNames;
+    const QString target = QString::fromStdString(Path("maze"));
+    answerer_->onFileDialog = [&](QFileDialog& d) {
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(d.fileMode(), QFileDialog::AnyFile);
+        QStringList shown;
+        if (auto* combo = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+        shownFilters.push_back(shown);
+        EXPECT_TRUE(d.selectedNameFilter().startsWith(QStringLiteral("Bitmaps (*.bmp)")));
+        auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        offeredNames.push_back(edit ? edit->text() : QString());
+        d.selectFile(target);
+        QMetaObject::invokeMethod(&d, "accept");
+    };
+    Pick("menusave");
+    ASSERT_TRUE(QFile::exists(target));
+    EXPECT_EQ(QImageReader(target).format(), "bmp");
+    const QImage saved(target, "bmp");
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+              Canvas().convertToFormat(QImage::Format_RGB32));
+
+    QFile::remove(target);
+    Pick("Image8");
+    EXPECT_TRUE(QFile::exists(target));
+    ASSERT_EQ(shownFilters.size(), 2u);
+    EXPECT_EQ(shownFilters[0], (QStringList{"Bitmaps (*.bmp)", "All Files (*.*)"}));
+    EXPECT_EQ(offeredNames[0], QString());
+    EXPECT_EQ(offeredNames[1], QStringLiteral("maze"));
+
+    // Cancelled: nothing written.
+    QFile::remove(target);
+    answerer_->onFileDialog = [](QFileDialog& d) { d.reject(); };
+    Pick("menusave");
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(ShellTest, AllFilesChoiceListsNamesWithoutADot) {
+    InitializeAndBuild(6, 6);
+    QStringList bitmapPatterns, allPatterns;
+    answerer_->onFileDialog = [&](QFileDialog& d) {
+        auto* model = d.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        bitmapPatterns = model->nameFilters();
+        d.selectNameFilter(d.nameFilters().at(1));
+        allPatterns = model->nameFilters();
+        d.reject();
+    };
+    Pick("menusave");
+    EXPECT_TRUE(QDir::match(bitmapPatterns, QStringLiteral("maze.bmp")));
+    EXPECT_FALSE(QDir::match(bitmapPatterns, QStringLiteral("maze")));
+    EXPECT_TRUE(QDir::match(allPatterns, QStringLiteral("maze")));
+    EXPECT_TRUE(QDir::match(allPatterns, QStringLiteral("maze.bmp")));
+}
+
+}  // namespace
+}  // namespace qw::test

@@ -1,0 +1,166 @@
+// A running shell for widget tests: the real windows, the real message box and file dialog,
+// with the beep, the click sound and the end of the program observed, in a temporary working
+// directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "application.h"
+#include "effects_recorder.h"
+
+namespace qw::test {
+
+// Everything the user would notice, in order: "click click1.wav", "beep", "box Error: <text>".
+using EventLog = std::vector<std::string>;
+
+class LoggingSound : public SoundPlayer {
+  public:
+    explicit LoggingSound(EventLog& log) : log_(log) {}
+    void PlayInBackground(const std::string& fileName) override {
+        log_.push_back("click " + fileName);
+        if (onPlay) onPlay();
+    }
+    std::function<void()> onPlay;
+
+  private:
+    EventLog& log_;
+};
+
+class CountingEnd : public ProgramEnd {
+  public:
+    void EndNow() override { ++count; }
+    int count = 0;
+};
+
+// Answers every modal window that opens: a message box is logged and closed with OK; a file
+// dialog is handed to `onFileDialog` (rejected when none is set).
+class ModalAnswerer : public QObject {
+  public:
+    explicit ModalAnswerer(EventLog& log) : log_(log) {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start();
+    }
+    std::function<void(QFileDialog&)> onFileDialog;
+    int warningIcons = 0;
+
+  private:
+    void Answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            log_.push_back("box " + box->windowTitle().toStdString() + ": " +
+                           box->text().toStdString());
+            if (box->icon() == QMessageBox::Warning) ++warningIcons;
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (onFileDialog)
+                onFileDialog(*dialog);
+            else
+                dialog->reject();
+        }
+    }
+    EventLog& log_;
+    QTimer timer_;
+};
+
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(work_.isValid());
+        previousDir_ = QDir::currentPath();
+        QDir::setCurrent(work_.path());
+        clock_.step = 7;
+        printer_ = std::make_unique<PdfFilePort>(Path("printed.pdf"));
+        ShellParts parts;
+        parts.alerts = &alerts_;
+        parts.sound = &sound_;
+        parts.end = &end_;
+        parts.printer = printer_.get();
+        parts.clock = &clock_;
+        shell_ = std::make_unique<Shell>(parts);
+        shell_->Start();
+        answerer_ = std::make_unique<ModalAnswerer>(log_);
+    }
+
+    void TearDown() override {
+        answerer_.reset();
+        shell_.reset();
+        QDir::setCurrent(previousDir_);
+    }
+
+    std::string Path(const std::string& name) const {
+        return QDir(work_.path()).filePath(QString::fromStdString(name)).toStdString();
+    }
+
+    ProgramState& S() { return shell_->state(); }
+    MainWindow& W() { return shell_->mainWindow(); }
+
+    // A menu item or a toolbar button, picked as a user would: the menu action triggered, the
+    // button clicked with the mouse.
+    void Pick(const std::string& source) {
+        const QString name = QString::fromStdString(source);
+        if (ImageButton* button = W().button(name)) {
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(16, 16));
+            return;
+        }
+        QAction* item = W().menuItem(name);
+        ASSERT_NE(item, nullptr) << source;
+        item->trigger();
+    }
+
+    DimensionsDialog* OpenDimensions() {
+        Pick("menuinit");
+        return shell_->dimensionsDialog();
+    }
+
+    // Maze > Initialize, the scroll bars at width x height, Done.
+    void Initialize(int width, int height) {
+        DimensionsDialog* dialog = OpenDimensions();
+        ASSERT_NE(dialog, nullptr);
+        dialog->widthBar()->setValue(width);
+        dialog->heightBar()->setValue(height);
+        QTest::mouseClick(dialog->doneButton(), Qt::LeftButton);
+    }
+
+    void InitializeAndBuild(int width, int height) {
+        Initialize(width, height);
+        Pick("menubuild");
+        ASSERT_EQ(S().isBuilt, 1);
+    }
+
+    QImage Canvas() { return shell_->canvas().image().copy(); }
+
+    QTemporaryDir work_;
+    QString previousDir_;
+    EventLog log_;
+    QtAlerts alerts_{[this] { log_.push_back("beep"); }};
+    LoggingSound sound_{log_};
+    CountingEnd end_;
+    FixedClock clock_;
+    std::unique_ptr<PdfFilePort> printer_;
+    std::unique_ptr<Shell> shell_;
+    std::unique_ptr<ModalAnswerer> answerer_;
+};
+
+// Counts the black pixels of an image.
+inline int BlackPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == 0;
+    return n;
+}
+
+}  // namespace qw::test
