@@ -1,0 +1,147 @@
+#!/bin/sh
+# Starts and stops a private CUPS scheduler with one PDF queue for the print tests.
+#   cups_fixture.sh start STATE_DIR   starts cupsd, adds the queue, makes it the default
+#   cups_fixture.sh stop STATE_DIR    stops that cupsd by its PID and removes everything
+# STATE_DIR then holds: server (the scheduler's socket, for CUPS_SERVER), queue, out (the
+# folder the PDFs appear in) and pid. The machine's own scheduler, port and /run/cups are not
+# touched; the scheduler listens on a socket of its own only.
+set -eu
+
+action=${1:?start or stop}
+state=${2:?state folder}
+
+stop() {
+    if [ -f "$state/pid" ]; then
+        pid=$(cat "$state/pid")
+        if kill "$pid" 2>/dev/null; then
+            i=0
+            while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do
+                sleep 0.1
+                i=$((i + 1))
+            done
+            kill -9 "$pid" 2>/dev/null || true
+        fi
+    fi
+    if [ -f "$state/queue" ]; then
+        rm -f "/etc/cups/cups-pdf-$(cat "$state/queue").conf"
+    fi
+    if [ -f "$state/base" ]; then
+        base=$(cat "$state/base")
+        case "$base" in
+            /tmp/qw-cups.*) rm -rf "$base" ;;
+        esac
+    fi
+    rm -rf "$state"
+}
+
+case "$action" in
+stop)
+    stop
+    exit 0
+    ;;
+start) ;;
+*)
+    echo "usage: $0 start|stop STATE_DIR" >&2
+    exit 2
+    ;;
+esac
+
+command -v cupsd >/dev/null || { echo "cupsd is not installed" >&2; exit 1; }
+[ -x /usr/lib/cups/backend/cups-pdf ] || { echo "the cups-pdf backend is not installed" >&2; exit 1; }
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+[ -f "$ppd" ] || { echo "$ppd is missing" >&2; exit 1; }
+
+# A leftover of an earlier run is stopped first.
+stop
+mkdir -p "$state"
+
+# Short path: the socket's name must fit a socket address.
+base=$(mktemp -d /tmp/qw-cups.XXXXXX)
+echo "$base" > "$state/base"
+chmod 755 "$base"
+mkdir -p "$base/etc/ppd" "$base/spool" "$base/cache" "$base/state" "$base/log" "$base/out" \
+    "$base/pdf-spool"
+chmod 755 "$base/etc" "$base/cache" "$base/state" "$base/log"
+chgrp lp "$base/spool" && chmod 710 "$base/spool"
+mkdir -p "$base/spool/tmp" && chgrp lp "$base/spool/tmp" && chmod 1770 "$base/spool/tmp"
+chmod 777 "$base/out" "$base/pdf-spool"
+
+socket="$base/cups.sock"
+queue="qwtest_$$"
+
+cat > "$base/etc/cups-files.conf" <<CONF
+ServerRoot $base/etc
+RequestRoot $base/spool
+TempDir $base/spool/tmp
+CacheDir $base/cache
+StateDir $base/state
+AccessLog $base/log/access_log
+ErrorLog $base/log/error_log
+PageLog $base/log/page_log
+User lp
+Group lp
+SystemGroup root lpadmin
+FileDevice No
+Sandboxing Relaxed
+CONF
+
+cat > "$base/etc/cupsd.conf" <<CONF
+Listen $socket
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultAuthType None
+DefaultShared No
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+
+# The PDF backend reads the settings of device cups-pdf:/NAME from a fixed folder, in
+# cups-pdf-NAME.conf; this one sends the PDFs and the backend's log to our own folders.
+cat > "/etc/cups/cups-pdf-$queue.conf" <<CONF
+Out $base/out
+AnonDirName $base/out
+Spool $base/pdf-spool
+Log $base/log
+UserPrefix
+Grp lp
+CONF
+echo "$queue" > "$state/queue"
+
+cupsd -f -c "$base/etc/cupsd.conf" -s "$base/etc/cups-files.conf" \
+    >"$base/log/cupsd.out" 2>&1 &
+echo $! > "$state/pid"
+
+export CUPS_SERVER="$socket"
+i=0
+until lpstat -r 2>/dev/null | grep -q 'is running'; do
+    i=$((i + 1))
+    if [ $i -gt 100 ] || ! kill -0 "$(cat "$state/pid")" 2>/dev/null; then
+        echo "cupsd did not start:" >&2
+        cat "$base/log/cupsd.out" "$base/log/error_log" >&2 2>/dev/null || true
+        stop
+        exit 1
+    fi
+    sleep 0.1
+done
+
+if ! lpadmin -p "$queue" -v "cups-pdf:/$queue" -E -P "$ppd" || ! lpadmin -d "$queue"; then
+    echo "the queue could not be set up:" >&2
+    cat "$base/log/error_log" >&2 2>/dev/null || true
+    stop
+    exit 1
+fi
+
+echo "$socket" > "$state/server"
+echo "$base/out" > "$state/out"
