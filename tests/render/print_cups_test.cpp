@@ -1,0 +1,130 @@
+// Real print jobs through a CUPS scheduler with a PDF queue, read back from the PDFs it makes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QSet>
+#include <QThread>
+#include <cstdlib>
+
+#include "canvas_surface.h"
+#include "maze_drawing.h"
+#include "pdf_page_probe.h"
+#include "printing.h"
+#include "render_support.h"
+
+namespace qw::test {
+namespace {
+
+QString StateFile(const char* name) {
+    QFile f(QDir(qEnvironmentVariable("QW_CUPS_STATE")).filePath(name));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readLine().trimmed()) : QString();
+}
+
+QStringList Pdfs(const QString& folder) {
+    return QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+}
+
+bool QueueEmpty() {
+    QProcess lpstat;
+    lpstat.start("lpstat", {"-o"});
+    return lpstat.waitForFinished(10000) && lpstat.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// Waits until the jobs are through and returns the PDFs that appeared since `before`.
+QStringList NewPdfs(const QString& folder, const QStringList& before, int expected) {
+    QElapsedTimer timer;
+    timer.start();
+    QStringList added;
+    while (timer.elapsed() < 60000) {
+        added.clear();
+        for (const QString& name : Pdfs(folder))
+            if (!before.contains(name)) added << name;
+        if (added.size() >= expected && QueueEmpty()) {
+            // The backend writes the file in place; give it time to finish.
+            QThread::msleep(500);
+            break;
+        }
+        QThread::msleep(100);
+    }
+    QStringList paths;
+    for (const QString& name : added) paths << QDir(folder).filePath(name);
+    return paths;
+}
+
+int PageCount(const QString& pdf) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdf});
+    if (!pdfinfo.waitForFinished(30000)) return -1;
+    for (const QByteArray& line : pdfinfo.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+class CupsPrintTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        out = StateFile("out");
+        ASSERT_FALSE(out.isEmpty()) << "the scheduler fixture did not run";
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        ASSERT_FALSE(printer.isNull());
+        ASSERT_EQ(printer.printerName(), StateFile("queue"));
+        QPrinter layout(printer, QPrinter::HighResolution);
+        map.originPoints = layout.pageRect(QPrinter::Point).topLeft();
+    }
+    QString out;
+    PageMapping map;
+};
+
+TEST_F(CupsPrintTest, PrintMazeSendsOnePageWithTheWalls) {
+    ProgramState s = BuiltMaze(12, 9, 31);
+    const QStringList before = Pdfs(out);
+    DefaultPrinterPort port;
+    EffectsRecorder fx;
+    AlertsRecorder alerts;
+    PrintMaze(s, fx, port, alerts);
+    EXPECT_TRUE(alerts.calls.empty()) << (alerts.calls.empty() ? "" : alerts.calls.back());
+    EXPECT_EQ(fx.calls.back(), "close form6");
+
+    // One job of one page: the printer was not probed with a blank sheet.
+    const QStringList pdfs = NewPdfs(out, before, 1);
+    ASSERT_EQ(pdfs.size(), 1) << pdfs.join(", ").toStdString();
+    EXPECT_EQ(PageCount(pdfs[0]), 1);
+    const QImage page = RenderPdf(pdfs[0]);
+    ASSERT_FALSE(page.isNull());
+
+    RecordingPrinterPort recording;
+    PrintMaze(s, fx, recording, alerts);
+    ASSERT_EQ(recording.pages.size(), 1u);
+    ExpectLinesShown(page, map, recording.pages[0].OfKind(DrawCall::Line));
+    ExpectCellsBlankAway(page, map, s.gridRows, s.gridColumns, 2 * s.cellWidth, 2 * s.cellHeight);
+}
+
+TEST_F(CupsPrintTest, PrintWithSolutionAddsTheBars) {
+    ProgramState s = BuiltMaze(10, 14, 37);
+    const QStringList before = Pdfs(out);
+    DefaultPrinterPort port;
+    EffectsRecorder fx;
+    AlertsRecorder alerts;
+    PrintMazeWithSolution(s, fx, port, alerts);
+    EXPECT_TRUE(alerts.calls.empty()) << (alerts.calls.empty() ? "" : alerts.calls.back());
+    const QStringList pdfs = NewPdfs(out, before, 1);
+    ASSERT_EQ(pdfs.size(), 1);
+    const QImage page = RenderPdf(pdfs[0]);
+    ASSERT_FALSE(page.isNull());
+
+    // The same print once more on a recording: the stored path, no new search.
+    RecordingPrinterPort recording;
+    PrintMazeWithSolution(s, fx, recording, alerts);
+    ASSERT_EQ(recording.pages.size(), 1u);
+    const auto bars = recording.pages[0].OfKind(DrawCall::Box);
+    ASSERT_FALSE(bars.empty());
+    ExpectLinesShown(page, map, recording.pages[0].OfKind(DrawCall::Line));
+    ExpectBoxes(page, map, bars, true);
+}
+
+}  // namespace
+}  // namespace qw::test
