@@ -43,7 +43,7 @@ Shell::Shell(ShellParts parts)
           *this,
           Either(parts.end, static_cast<ProgramEnd&>(applicationEnd_)),
       }) {
-    canvas_.setChangedCallback([this] { window_.canvasView().update(); });
+    canvas_.setChangedCallback([this] { window_.canvasView().CanvasChanged(); });
     QObject::connect(&window_, &MainWindow::commandPicked, &window_,
                      [this](const QString& source) { commands_.Invoke(source.toStdString()); });
     window_.setCloseHandler([this] {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QTimer>
 
 namespace qw {
 
@@ -11,13 +12,20 @@ class CanvasSurface;
 class CanvasView : public QFrame {
     Q_OBJECT
   public:
+    // At most one repaint per display frame, however often the drawing changes.
+    static constexpr int kRefreshMilliseconds = 16;
+
     CanvasView(const CanvasSurface& canvas, QWidget* parent = nullptr);
+
+    // The canvas image has changed: the box repaints within one refresh interval.
+    void CanvasChanged();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     const CanvasSurface& canvas_;
+    QTimer refresh_;
 };
 
 }  // namespace qw

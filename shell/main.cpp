@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include "application.h"
+#include "event_dispatcher.h"
 
 int main(int argc, char** argv) {
+    qw::ChooseEventDispatcher();
     QApplication app(argc, argv);
     // The program ends through its exit sequence only, never because a window was closed.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,6 +6,7 @@
 namespace qw {
 
 namespace {
+constexpr int kRefreshMilliseconds = 16;
 constexpr int kWidth = 4935;
 constexpr int kHeight = 1710;
 }  // namespace
@@ -34,15 +35,22 @@ ProgressWindow::ProgressWindow(QWidget* owner)
     status_->setTextFormat(Qt::PlainText);
     status_->setFont(LabelFont());
     status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    status_->setText(QStringLiteral("Status:"));
+    text_ = QStringLiteral("Status:");
+    status_->setText(text_);
     status_->setGeometry(TwipsRect(120, 1080, 4695, 315));
+
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(kRefreshMilliseconds);
+    connect(&refresh_, &QTimer::timeout, this, [this] { status_->setText(text_); });
 }
 
-void ProgressWindow::SetStatus(const QString& text) { status_->setText(text); }
-
-QString ProgressWindow::Status() const { return status_->text(); }
+void ProgressWindow::SetStatus(const QString& text) {
+    text_ = text;
+    if (!refresh_.isActive()) refresh_.start();
+}
 
 void ProgressWindow::ShowProgress() {
+    status_->setText(text_);
     show();
     raise();
 }

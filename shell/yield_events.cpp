@@ -1,14 +1,24 @@
 #include "yield_events.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QPointer>
+#include <QWindow>
 
 namespace qw {
 
 bool AnyWindowOpen() {
-    const auto windows = QApplication::topLevelWidgets();
-    for (const QWidget* w : windows)
-        if (w->isVisible()) return true;
+    // Asked after every pass of every pause: the window found open last time is asked first,
+    // and only when it has closed are the others looked at (the window system's top-level
+    // windows: a handful, where the widgets are hundreds).
+    static QPointer<QWindow> lastOpen;
+    if (lastOpen && lastOpen->isVisible()) return true;
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow* w : windows) {
+        if (w->isVisible()) {
+            lastOpen = w;
+            return true;
+        }
+    }
     return false;
 }
 

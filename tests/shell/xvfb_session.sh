@@ -5,8 +5,8 @@
 #   xvfb_session.sh <program> <bmp probe>
 set -euo pipefail
 
-PROGRAM=$1
-PROBE=$2
+PROGRAM=$(realpath "$1")
+PROBE=$(realpath "$2")
 WORK=$(mktemp -d)
 XVFB_PID=""
 APP_PID=""
@@ -20,7 +20,11 @@ trap cleanup EXIT
 
 fail() {
     echo "xvfb_session: $*" >&2
-    if [ -n "${DISPLAY:-}" ]; then import -window root "$WORK/failure.png" 2>/dev/null || true; fi
+    if [ -f "$WORK/program.log" ]; then sed 's/^/program: /' "$WORK/program.log" >&2; fi
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "xvfb_session: windows shown:" >&2
+        xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null || true
+    fi
     exit 1
 }
 
@@ -64,8 +68,11 @@ save_as() {
     xdotool type --delay 20 "$name"
     pause
     keys "$dialog" Return
-    pause 0.5
-    [ -s "$name" ] || fail "Save As wrote no $name"
+    for _ in $(seq 50); do
+        [ -s "$name" ] && return 0
+        pause 0.1
+    done
+    fail "Save As wrote no $name"
 }
 
 cd "$WORK"
