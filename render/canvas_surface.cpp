@@ -17,13 +17,26 @@ const QRgb kBackgroundPixel = qRgb(255, 255, 255);
 CanvasSurface::CanvasSurface(int logicalDpi)
     : dpi_(logicalDpi > 0 ? logicalDpi : 96),
       image_(TwipsToPixels(kCanvasWidthTwips, dpi_), TwipsToPixels(kCanvasHeightTwips, dpi_),
-             QImage::Format_RGB32) {
+             QImage::Format_RGB32),
+      width_(image_.width()),
+      height_(image_.height()) {
     image_.fill(kBackgroundPixel);
+    // A little beyond the canvas, for the far edges of the widest maze and its lines.
+    pixelOf_.resize(kCanvasWidthTwips + kCanvasHeightTwips);
+    for (std::size_t t = 0; t < pixelOf_.size(); ++t)
+        pixelOf_[t] = static_cast<std::int16_t>(TwipsToPixels(static_cast<int>(t), dpi_));
 }
 
 const QImage& CanvasSurface::image() const {
     announced_ = false;
+    bitsShared_ = true;
     return image_;
+}
+
+void CanvasSurface::Unshare() {
+    bits_ = image_.bits();  // detaches from any copy handed out
+    stride_ = image_.bytesPerLine();
+    bitsShared_ = false;
 }
 
 void CanvasSurface::setChangedCallback(std::function<void()> callback) {
@@ -31,41 +44,13 @@ void CanvasSurface::setChangedCallback(std::function<void()> callback) {
     announced_ = false;
 }
 
-void CanvasSurface::Changed() {
-    if (announced_ || !changed_) return;
+void CanvasSurface::Announce() {
     announced_ = true;
     changed_();
 }
 
-// Axis-aligned lines are the walls of the maze, over a hundred thousand of them for the largest
-// maze; they are written straight into the image, the same pixels that QPainter gives a one-pixel
-// pen without antialiasing (both ends included).
-void CanvasSurface::HorizontalRun(int y, int x1, int x2, QRgb colour) {
-    if (x1 > x2) std::swap(x1, x2);
-    if (y < 0 || y >= image_.height()) return;
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, image_.width() - 1);
-    if (x1 > x2) return;
-    // bits() rather than a pointer kept from before: it detaches the image when a copy of it is
-    // still shared, so a copy handed out earlier never changes under its holder.
-    auto* line =
-        reinterpret_cast<QRgb*>(image_.bits() + static_cast<qsizetype>(y) * image_.bytesPerLine());
-    std::fill(line + x1, line + x2 + 1, colour);
-}
-
-void CanvasSurface::VerticalRun(int x, int y1, int y2, QRgb colour) {
-    if (y1 > y2) std::swap(y1, y2);
-    if (x < 0 || x >= image_.width()) return;
-    y1 = std::max(y1, 0);
-    y2 = std::min(y2, image_.height() - 1);
-    if (y1 > y2) return;
-    uchar* bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    for (int y = y1; y <= y2; ++y)
-        reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride)[x] = colour;
-}
-
 void CanvasSurface::SlantedLine(int x1, int y1, int x2, int y2, QRgb colour) {
+    Row(0);  // the painter must draw into the canvas's own pixels too
     QPainter painter(&image_);
     painter.setPen(QColor::fromRgb(colour));
     painter.drawLine(x1, y1, x2, y2);
@@ -100,6 +85,7 @@ void CanvasSurface::Box(int x1, int y1, int x2, int y2) {
 }
 
 void CanvasSurface::Clear() {
+    Row(0);
     image_.fill(kBackgroundPixel);
     Changed();
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QImage>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "drawing_surface.h"
 
@@ -22,13 +25,15 @@ constexpr int TwipsToPixels(int twips, int dpi) {
                                         : -((-scaled + half) / kTwipsPerInch));
 }
 
-class CanvasSurface : public DrawingSurface {
+class CanvasSurface final : public DrawingSurface {
   public:
     // `logicalDpi` is the screen's logical resolution (96 on ordinary screens).
     explicit CanvasSurface(int logicalDpi = 96);
 
     void Line(int x1, int y1, int x2, int y2) override;
     void Line(int x1, int y1, int x2, int y2, Rgb colour) override;
+    void HorizontalLine(int x1, int x2, int y) override;
+    void VerticalLine(int x, int y1, int y2) override;
     void Box(int x1, int y1, int x2, int y2) override;
     void Clear() override;
     bool EndDocument() override { return true; }
@@ -36,7 +41,11 @@ class CanvasSurface : public DrawingSurface {
     // The drawing, white where nothing is drawn; RGB32.
     const QImage& image() const;
     int dpi() const { return dpi_; }
-    int ToPixels(int twips) const { return TwipsToPixels(twips, dpi_); }
+    int ToPixels(int twips) const {
+        // One unsigned comparison covers both ends of the table.
+        return static_cast<unsigned>(twips) < pixelOf_.size() ? pixelOf_[twips]
+                                                              : TwipsToPixels(twips, dpi_);
+    }
 
     // Called after a change to the image. So that a maze of 130,000 lines does not cost as many
     // calls, it is called once for the changes made since the image was last read through
@@ -44,16 +53,73 @@ class CanvasSurface : public DrawingSurface {
     void setChangedCallback(std::function<void()> callback);
 
   private:
-    void Changed();
+    void Changed() {
+        if (!announced_ && changed_) Announce();
+    }
+    void Announce();
     void HorizontalRun(int y, int x1, int x2, QRgb colour);
     void VerticalRun(int x, int y1, int y2, QRgb colour);
     void SlantedLine(int x1, int y1, int x2, int y2, QRgb colour);
 
+    // The image's pixels for writing. Kept between drawings while nobody has read the image:
+    // a reader may keep a copy that shares the pixels, so after image() the next drawing asks
+    // QImage again, which gives the canvas pixels of its own.
+    QRgb* Row(int y) {
+        if (bitsShared_) Unshare();
+        return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_);
+    }
+    void Unshare();
+
     int dpi_ = 96;
+    // TwipsToPixels for every twips value on the canvas, looked up rather than worked out: the
+    // walls of a large maze need half a million conversions.
+    std::vector<std::int16_t> pixelOf_;
     QImage image_;
+    int width_ = 0;
+    int height_ = 0;
     std::function<void()> changed_;
     // True when a change has been announced and the image not read since.
     mutable bool announced_ = false;
+    mutable bool bitsShared_ = true;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
 };
+
+// Axis-aligned lines are the walls of the maze, over a hundred thousand of them for the largest
+// maze; they are written straight into the image, the same pixels that QPainter gives a one-pixel
+// pen without antialiasing (both ends included). Inline, so that the maze drawing, which knows
+// its canvas, draws without a call per wall.
+inline void CanvasSurface::HorizontalRun(int y, int x1, int x2, QRgb colour) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y < 0 || y >= height_) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, width_ - 1);
+    if (x1 > x2) return;
+    QRgb* line = Row(y);
+    std::fill(line + x1, line + x2 + 1, colour);
+}
+
+inline void CanvasSurface::VerticalRun(int x, int y1, int y2, QRgb colour) {
+    if (y1 > y2) std::swap(y1, y2);
+    if (x < 0 || x >= width_) return;
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, height_ - 1);
+    if (y1 > y2) return;
+    QRgb* pixel = Row(y1) + x;
+    const qsizetype step = stride_ / static_cast<qsizetype>(sizeof(QRgb));
+    for (int y = y1; y <= y2; ++y, pixel += step) *pixel = colour;
+}
+
+inline void CanvasSurface::HorizontalLine(int x1, int x2, int y) {
+    HorizontalRun(ToPixels(y), ToPixels(x1), ToPixels(x2),
+                  qRgb(kForeground.r, kForeground.g, kForeground.b));
+    Changed();
+}
+
+inline void CanvasSurface::VerticalLine(int x, int y1, int y2) {
+    VerticalRun(ToPixels(x), ToPixels(y1), ToPixels(y2),
+                qRgb(kForeground.r, kForeground.g, kForeground.b));
+    Changed();
+}
 
 }  // namespace qw

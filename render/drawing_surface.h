@@ -25,6 +25,10 @@ class DrawingSurface {
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
     // The same in a given colour.
     virtual void Line(int x1, int y1, int x2, int y2, Rgb colour) = 0;
+    // Lines known to be level or upright: Line(x1, y, x2, y) and Line(x, y1, x, y2). A surface
+    // may draw them faster than a line of any slope.
+    virtual void HorizontalLine(int x1, int x2, int y) { Line(x1, y, x2, y); }
+    virtual void VerticalLine(int x, int y1, int y2) { Line(x, y1, x, y2); }
     // A filled box in the foreground colour covering the rectangle between two opposite
     // corners, both corners included.
     virtual void Box(int x1, int y1, int x2, int y2) = 0;

@@ -1,25 +1,27 @@
 #include "maze_drawing.h"
 
+#include "canvas_surface.h"
+
 #include <string>
 
 namespace qw {
 
-void DrawCellWalls(DrawingSurface& surface, int x, int y, int w, int h, const MazeGrid& grid,
-                   int row, int column) {
+namespace {
+
+// The cell rule for any surface type: with the canvas's own type the calls are bound at compile
+// time and the walls go straight into the image.
+template <class Surface>
+void CellWalls(Surface& surface, int x, int y, int w, int h, const MazeGrid& grid, int row,
+               int column) {
     const i16* cell = grid.Cell(row, column);
-    if (cell[TopWall - 1] == 1) surface.Line(x, y, x + w, y);
-    if (cell[BottomWall - 1] == 1) surface.Line(x, y + h, x + w, y + h);
-    if (cell[RightWall - 1] == 1) surface.Line(x + w, y, x + w, y + h);
-    if (cell[LeftWall - 1] == 1) surface.Line(x, y, x, y + h);
+    if (cell[TopWall - 1] == 1) surface.HorizontalLine(x, x + w, y);
+    if (cell[BottomWall - 1] == 1) surface.HorizontalLine(x, x + w, y + h);
+    if (cell[RightWall - 1] == 1) surface.VerticalLine(x + w, y, y + h);
+    if (cell[LeftWall - 1] == 1) surface.VerticalLine(x, y, y + h);
 }
 
-void DrawMaze(ProgramState& s, Effects& fx, DrawingSurface& canvas) {
-    fx.SetPointer(Pointer::Hourglass);
-    fx.YieldEvents(76);
-    s.statusCounter = 0;
-    canvas.Clear();
-    fx.SetStatus(kStatusSendingToScreen);
-    fx.YieldEvents(41);
+template <class Surface>
+void DrawRows(ProgramState& s, Effects& fx, Surface& canvas) {
     for (int row = 1; row <= s.gridRows; ++row) {
         ++s.statusCounter;
         if (s.statusCounter == 10) {
@@ -30,10 +32,30 @@ void DrawMaze(ProgramState& s, Effects& fx, DrawingSurface& canvas) {
         const int y = kCanvasOriginY + (row - 1) * s.cellHeight;
         int x = kCanvasOriginX;
         for (int column = 1; column <= s.gridColumns; ++column) {
-            DrawCellWalls(canvas, x, y, s.cellWidth, s.cellHeight, s.grid, row, column);
+            CellWalls(canvas, x, y, s.cellWidth, s.cellHeight, s.grid, row, column);
             x += s.cellWidth;
         }
     }
+}
+
+}  // namespace
+
+void DrawCellWalls(DrawingSurface& surface, int x, int y, int w, int h, const MazeGrid& grid,
+                   int row, int column) {
+    CellWalls(surface, x, y, w, h, grid, row, column);
+}
+
+void DrawMaze(ProgramState& s, Effects& fx, DrawingSurface& canvas) {
+    fx.SetPointer(Pointer::Hourglass);
+    fx.YieldEvents(76);
+    s.statusCounter = 0;
+    canvas.Clear();
+    fx.SetStatus(kStatusSendingToScreen);
+    fx.YieldEvents(41);
+    if (auto* image = dynamic_cast<CanvasSurface*>(&canvas))
+        DrawRows(s, fx, *image);
+    else
+        DrawRows(s, fx, canvas);
     fx.SetPointer(Pointer::Default);
     fx.CloseProgress();
 }

@@ -1,0 +1,112 @@
+// The canvas draw that ends every Build, against a plain loop that writes the same wall pixels
+// straight into image memory; and a 180 x 180 print to a PDF page.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "alerts.h"
+#include "canvas_surface.h"
+#include "maze_build.h"
+#include "maze_drawing.h"
+#include "printing.h"
+
+namespace {
+
+class FixedReadingClock : public qw::Clock {
+  public:
+    std::uint64_t Reading() override { return reading_ += 7; }
+    std::int32_t SecondsOfDay() override { return 0; }
+
+  private:
+    std::uint64_t reading_ = 1;
+};
+
+class SilentAlerts : public qw::Alerts {
+  public:
+    int count = 0;
+    void Beep() override { ++count; }
+    void Message(const std::string&, const std::string&) override { ++count; }
+};
+
+qw::ProgramState BuiltMaze(int n) {
+    qw::ProgramState s;
+    s.mazeHeight = static_cast<qw::i16>(n);
+    s.mazeWidth = static_cast<qw::i16>(n);
+    qw::NullEffects fx;
+    qw::InitializeGrid(s, fx);
+    FixedReadingClock clock;
+    qw::RandomGenerator rng(42);
+    qw::BuildMaze(s, fx, clock, rng);
+    return s;
+}
+
+// The least a wall drawing can do: clear the image, then for every wall flag one run of pixels,
+// both ends included, at the screen placement.
+void ReferenceWalls(const qw::ProgramState& s, QImage& image, int dpi) {
+    image.fill(qRgb(255, 255, 255));
+    const QRgb black = qRgb(0, 0, 0);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto px = [dpi](int twips) { return qw::TwipsToPixels(twips, dpi); };
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    for (int r = 1; r <= s.gridRows; ++r) {
+        const int y = 200 + (r - 1) * s.cellHeight;
+        const int top = px(y);
+        const int bottom = px(y + s.cellHeight);
+        for (int c = 1; c <= s.gridColumns; ++c) {
+            const int x = 200 + (c - 1) * s.cellWidth;
+            const int left = px(x);
+            const int right = px(x + s.cellWidth);
+            const qw::i16* cell = s.grid.Cell(r, c);
+            if (cell[qw::TopWall - 1]) std::fill(row(top) + left, row(top) + right + 1, black);
+            if (cell[qw::BottomWall - 1])
+                std::fill(row(bottom) + left, row(bottom) + right + 1, black);
+            if (cell[qw::RightWall - 1])
+                for (int yy = top; yy <= bottom; ++yy) row(yy)[right] = black;
+            if (cell[qw::LeftWall - 1])
+                for (int yy = top; yy <= bottom; ++yy) row(yy)[left] = black;
+        }
+    }
+}
+
+void BM_DrawMaze(benchmark::State& state) {
+    qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+    qw::CanvasSurface canvas;
+    qw::NullEffects fx;
+    for (auto _ : state) {
+        qw::DrawMaze(s, fx, canvas);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+    QImage reference(canvas.image().size(), QImage::Format_RGB32);
+    ReferenceWalls(s, reference, canvas.dpi());
+    if (reference != canvas.image()) state.SkipWithError("the canvas differs from the reference");
+}
+BENCHMARK(BM_DrawMaze)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceWalls(benchmark::State& state) {
+    qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+    const qw::CanvasSurface canvas;
+    QImage image(canvas.image().size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        ReferenceWalls(s, image, canvas.dpi());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ReferenceWalls)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+// Walls of the largest maze to a PDF page, the page completed and written.
+void BM_PrintMaze(benchmark::State& state) {
+    qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+    QTemporaryDir dir;
+    qw::PdfFilePort port(dir.filePath("maze.pdf").toStdString());
+    qw::NullEffects fx;
+    SilentAlerts alerts;
+    for (auto _ : state) qw::PrintMaze(s, fx, port, alerts);
+    if (alerts.count != 0) state.SkipWithError("the page was not printed");
+}
+BENCHMARK(BM_PrintMaze)->Arg(180)->Unit(benchmark::kMillisecond);
+
+}  // namespace
