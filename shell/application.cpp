@@ -1,5 +1,8 @@
 #include "application.h"
 
+#include <QGuiApplication>
+
+#include "button_faces.h"
 #include "canvas_view.h"
 #include "form_image.h"
 #include "startup.h"
@@ -43,6 +46,8 @@ Shell::Shell(ShellParts parts)
           *this,
           Either(parts.end, static_cast<ProgramEnd&>(applicationEnd_)),
       }) {
+    // Every window of the program carries its icon.
+    QGuiApplication::setWindowIcon(ProgramIcon());
     canvas_.setChangedCallback([this] { window_.canvasView().CanvasChanged(); });
     QObject::connect(&window_, &MainWindow::commandPicked, &window_,
                      [this](const QString& source) { commands_.Invoke(source.toStdString()); });

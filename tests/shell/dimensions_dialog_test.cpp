@@ -16,6 +16,7 @@ TEST_F(ShellTest, FirstOpeningShowsSixBySixWithFocusOnDone) {
     DimensionsDialog* d = OpenDimensions();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Maze Dimensions");
+    EXPECT_EQ(d->windowIcon().cacheKey(), W().windowIcon().cacheKey());
     EXPECT_EQ(d->widthBar()->value(), 6);
     EXPECT_EQ(d->heightBar()->value(), 6);
     EXPECT_EQ(LabelText(d, "Label2"), "Width:  6");

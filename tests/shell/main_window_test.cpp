@@ -139,5 +139,29 @@ TEST_F(ShellTest, YieldEventsRunsItsPassesAndStopsWhenNoWindowIsOpen) {
     EXPECT_LE(passes, 1);
 }
 
+// Waits a little longer than one refresh interval, handling events.
+void WaitForRefresh() { QTest::qWait(CanvasView::kRefreshMilliseconds * 3); }
+
+TEST_F(ShellTest, CanvasBoxAndStatusLabelCatchUpWithinAFrame) {
+    InitializeAndBuild(16, 12);
+    WaitForRefresh();
+    const QImage shown = W().canvasView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside = W().canvasView().contentsRect();
+    const QImage expected = Canvas().copy(QRect(QPoint(0, 0), inside.size()));
+    EXPECT_EQ(shown.copy(inside), expected.convertToFormat(QImage::Format_RGB32));
+
+    ProgressWindow& p = shell_->progressWindow();
+    auto* label = p.findChild<QLabel*>("Label2");
+    p.SetStatus("first");
+    p.ShowProgress();
+    EXPECT_EQ(label->text(), "first");  // up to date as soon as it is shown
+    p.SetStatus("second");
+    p.SetStatus("third");
+    EXPECT_EQ(p.Status(), "third");
+    WaitForRefresh();
+    EXPECT_EQ(label->text(), "third");
+    p.CloseProgress();
+}
+
 }  // namespace
 }  // namespace qw::test
