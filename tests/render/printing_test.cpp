@@ -197,7 +197,6 @@ TEST(PrintMaze, WithoutAPrinterNothingIsDrawnAndTheUserIsTold) {
 
 TEST(PrintMaze, APageThatFailsIsReportedWithItsReason) {
     ProgramState s = BuiltMaze(6, 7, 8);
-    const Snapshot before(s);
     RecordingPrinterPort port;
     port.endDocumentResult = false;
     port.error = "The printer did not accept the page.";
@@ -214,9 +213,17 @@ TEST(PrintMaze, APageThatFailsIsReportedWithItsReason) {
     EXPECT_EQ(fx.calls.back(), "pointer default");
     EXPECT_EQ(fx.Matching("status: ").back(),
               "status:  Status:  Finalizing the Printing of your maze...");
-    // The walls and the path are as they were; the search stored its path as usual.
-    EXPECT_EQ(Snapshot(s).isBuilt, before.isBuilt);
+    // The search that ran for the print keeps its path, as after a print that succeeded.
+    EXPECT_EQ(s.solutionStale, 0);
     EXPECT_EQ(s.printWithSolution, 2);
+
+    // The next print goes ahead as usual once the printer takes pages again.
+    RecordingPrinterPort working;
+    alerts.calls.clear();
+    PrintMazeWithSolution(s, fx, working, alerts);
+    EXPECT_TRUE(alerts.calls.empty());
+    ASSERT_EQ(working.pages.size(), 1u);
+    EXPECT_EQ(working.pages[0].calls, port.pages[0].calls);
 }
 
 TEST(PrintMazeWithSolution, NoRouteFoundPrintsNothing) {
