@@ -24,7 +24,7 @@ CanvasSurface::CanvasSurface(int logicalDpi)
     // A little beyond the canvas, for the far edges of the widest maze and its lines.
     pixelOf_.resize(kCanvasWidthTwips + kCanvasHeightTwips);
     for (std::size_t t = 0; t < pixelOf_.size(); ++t)
-        pixelOf_[t] = static_cast<std::int16_t>(TwipsToPixels(static_cast<int>(t), dpi_));
+        pixelOf_[t] = TwipsToPixels(static_cast<int>(t), dpi_);
 }
 
 const QImage& CanvasSurface::image() const {
@@ -80,6 +80,8 @@ void CanvasSurface::Box(int x1, int y1, int x2, int y2) {
     int py2 = ToPixels(y2);
     if (px1 > px2) std::swap(px1, px2);
     if (py1 > py2) std::swap(py1, py2);
+    py1 = std::max(py1, 0);
+    py2 = std::min(py2, height_ - 1);
     for (int y = py1; y <= py2; ++y) HorizontalRun(y, px1, px2, kForegroundPixel);
     Changed();
 }

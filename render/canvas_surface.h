@@ -73,7 +73,7 @@ class CanvasSurface final : public DrawingSurface {
     int dpi_ = 96;
     // TwipsToPixels for every twips value on the canvas, looked up rather than worked out: the
     // walls of a large maze need half a million conversions.
-    std::vector<std::int16_t> pixelOf_;
+    std::vector<int> pixelOf_;
     QImage image_;
     int width_ = 0;
     int height_ = 0;
