@@ -31,6 +31,10 @@ void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) 
         return;
     }
     const std::unique_ptr<DrawingSurface> page = port.OpenPage();
+    if (!page) {
+        ReportNotPrinted(fx, alerts, "The printer could not be opened.");
+        return;
+    }
 
     const int w = kPageScale * s.cellWidth;
     const int h = kPageScale * s.cellHeight;
