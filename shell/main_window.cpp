@@ -108,6 +108,8 @@ void MainWindow::BuildToolbar() {
         auto* image = new ImageButton(form_);
         image->setObjectName(name);
         image->setGeometry(TwipsRect(b.left, b.top, kButtonSideTwips, kButtonSideTwips));
+        // A picture has no text of its own; its caption names it for assistive tools.
+        image->setAccessibleName(QString::fromLatin1(b.caption));
         buttons_[name] = image;
         connect(image, &ImageButton::clicked, this, [this, name] { emit commandPicked(name); });
 

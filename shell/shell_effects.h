@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPointer>
 #include <QWidget>
 
 #include "canvas_surface.h"
