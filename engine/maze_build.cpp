@@ -1,13 +1,16 @@
 #include "maze_build.h"
 
-#include <cmath>
 #include <string>
 
 namespace qw {
 
 namespace {
 
-i16 Floor16(double x) { return static_cast<i16>(std::floor(x)); }
+// floor for the non-negative values of the draws below, where it equals truncation.
+i16 Floor16(double x) {
+    assert(x >= 0);
+    return static_cast<i16>(x);
+}
 
 }  // namespace
 
@@ -100,15 +103,7 @@ bool MazeBuilder::CanMove(const Walker& w) const {
     return false;
 }
 
-void MazeBuilder::ChooseDirection(Walker& w) {
-    do {
-        rng_.Reseed(clock_.Reading());
-        w.direction = Floor16(4 * rng_.Draw() + 1);
-    } while (!DirectionOpen(w));
-    CarveStep(w);
-}
-
-bool MazeBuilder::DirectionOpen(const Walker& w) const {
+inline bool MazeBuilder::DirectionOpen(const Walker& w) const {
     const int stride = s_.grid.RowStride();
     const i16* cell = s_.grid.Cell(w.row, w.column) + (Uncarved - 1);
     switch (w.direction) {
@@ -123,6 +118,14 @@ bool MazeBuilder::DirectionOpen(const Walker& w) const {
         default:
             return false;
     }
+}
+
+void MazeBuilder::ChooseDirection(Walker& w) {
+    do {
+        rng_.Reseed(clock_.Reading());
+        w.direction = Floor16(4 * rng_.Draw() + 1);
+    } while (!DirectionOpen(w));
+    CarveStep(w);
 }
 
 void MazeBuilder::CarveStep(Walker& w) {

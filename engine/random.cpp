@@ -43,7 +43,7 @@ RandomGenerator::RandomGenerator(std::uint64_t seed) {
 
 void RandomGenerator::Reseed(std::uint64_t clockReading) {
     // Only the first word takes the reading; the other three carry the earlier state on.
-    s_[0] ^= SplitMix(clockReading);
+    s_[0] ^= clockReading * 0x9E37'79B9'7F4A'7C15ULL;
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
 }
 
