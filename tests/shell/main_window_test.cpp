@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "button_faces.h"
 #include "canvas_view.h"
 #include "form_image.h"
 #include "shell_fixture.h"
@@ -28,6 +29,20 @@ TEST_F(ShellTest, LoadsWithItsCaptionPlaceAndReleasedFaces) {
         EXPECT_EQ(W().findChild<QLabel*>(QString::fromLatin1(b.label))->text(),
                   QString::fromLatin1(b.caption));
     }
+}
+
+TEST_F(ShellTest, HiddenFaceStoreHoldsFaceNAsItsPictureN) {
+    const FaceStore& store = shell_->faces();
+    EXPECT_EQ(store.objectName(), "graForm1");
+    EXPECT_FALSE(store.isVisible());
+    for (int n = 1; n <= FaceStore::kFaceCount; ++n) {
+        const QImage face = store.Face(n).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(face, ButtonFace(n).convertToFormat(QImage::Format_RGB32)) << "face " << n;
+        EXPECT_EQ(store.findChild<QLabel*>(QStringLiteral("Image%1").arg(n))->pixmap().cacheKey(),
+                  store.Face(n).cacheKey());
+    }
+    EXPECT_TRUE(store.Face(0).isNull());
+    EXPECT_TRUE(store.Face(25).isNull());
 }
 
 TEST_F(ShellTest, ControlsKeepTheirPlacesInPixelsWhenTheWindowIsResized) {
