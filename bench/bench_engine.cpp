@@ -10,6 +10,8 @@
 #include "maze_solve.h"
 #include "random.h"
 
+#include "bench_support.h"
+
 namespace {
 
 using namespace qw;
@@ -36,25 +38,8 @@ void BM_BuildMaze(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMaze)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
 
-// A clock that ticks once per reading, so that the search benchmarks build the same maze.
-class CountingClock : public Clock {
-  public:
-    std::uint64_t Reading() override { return ++ticks_; }
-    std::int32_t SecondsOfDay() override { return 0; }
-
-  private:
-    std::uint64_t ticks_ = 0;
-};
-
-ProgramState SearchFixture(int n) {
-    ProgramState s = Asked(n);
-    NullEffects fx;
-    CountingClock clock;
-    RandomGenerator rng(2);
-    InitializeGrid(s, fx);
-    BuildMaze(s, fx, clock, rng);
-    return s;
-}
+// The search benchmarks and their reference search the same maze.
+ProgramState SearchFixture(int n) { return bench::ReplayableMaze(n, 2); }
 
 void ResetSearchMarks(ProgramState& s) {
     for (int r = 1; r <= s.gridRows; ++r)

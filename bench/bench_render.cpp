@@ -8,21 +8,13 @@
 #include <algorithm>
 
 #include "alerts.h"
+#include "bench_support.h"
 #include "canvas_surface.h"
 #include "maze_build.h"
 #include "maze_drawing.h"
 #include "printing.h"
 
 namespace {
-
-class FixedReadingClock : public qw::Clock {
-  public:
-    std::uint64_t Reading() override { return reading_ += 7; }
-    std::int32_t SecondsOfDay() override { return 0; }
-
-  private:
-    std::uint64_t reading_ = 1;
-};
 
 class SilentAlerts : public qw::Alerts {
   public:
@@ -31,17 +23,7 @@ class SilentAlerts : public qw::Alerts {
     void Message(const std::string&, const std::string&) override { ++count; }
 };
 
-qw::ProgramState BuiltMaze(int n) {
-    qw::ProgramState s;
-    s.mazeHeight = static_cast<qw::i16>(n);
-    s.mazeWidth = static_cast<qw::i16>(n);
-    qw::NullEffects fx;
-    qw::InitializeGrid(s, fx);
-    FixedReadingClock clock;
-    qw::RandomGenerator rng(42);
-    qw::BuildMaze(s, fx, clock, rng);
-    return s;
-}
+qw::ProgramState BuiltMaze(int n) { return qw::bench::ReplayableMaze(n, 42); }
 
 // The least a wall drawing can do: clear the image, then for every wall flag one run of pixels,
 // both ends included, at the screen placement.

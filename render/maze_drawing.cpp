@@ -38,6 +38,19 @@ void DrawRows(ProgramState& s, Effects& fx, Surface& canvas) {
     }
 }
 
+template <class Surface>
+void DrawWholeMaze(ProgramState& s, Effects& fx, Surface& canvas) {
+    fx.SetPointer(Pointer::Hourglass);
+    fx.YieldEvents(76);
+    s.statusCounter = 0;
+    canvas.Clear();
+    fx.SetStatus(kStatusSendingToScreen);
+    fx.YieldEvents(41);
+    DrawRows(s, fx, canvas);
+    fx.SetPointer(Pointer::Default);
+    fx.CloseProgress();
+}
+
 }  // namespace
 
 void DrawCellWalls(DrawingSurface& surface, int x, int y, int w, int h, const MazeGrid& grid,
@@ -46,18 +59,9 @@ void DrawCellWalls(DrawingSurface& surface, int x, int y, int w, int h, const Ma
 }
 
 void DrawMaze(ProgramState& s, Effects& fx, DrawingSurface& canvas) {
-    fx.SetPointer(Pointer::Hourglass);
-    fx.YieldEvents(76);
-    s.statusCounter = 0;
-    canvas.Clear();
-    fx.SetStatus(kStatusSendingToScreen);
-    fx.YieldEvents(41);
-    if (auto* image = dynamic_cast<CanvasSurface*>(&canvas))
-        DrawRows(s, fx, *image);
-    else
-        DrawRows(s, fx, canvas);
-    fx.SetPointer(Pointer::Default);
-    fx.CloseProgress();
+    DrawWholeMaze(s, fx, canvas);
 }
+
+void DrawMaze(ProgramState& s, Effects& fx, CanvasSurface& canvas) { DrawWholeMaze(s, fx, canvas); }
 
 }  // namespace qw

@@ -16,8 +16,13 @@ inline constexpr const char* kStatusDrawing = " Status:  Drawing...";
 void DrawCellWalls(DrawingSurface& surface, int x, int y, int w, int h, const MazeGrid& grid,
                    int row, int column);
 
+class CanvasSurface;
+
 // Clears `canvas` and draws every wall of the grid on it, toggling the status text of the
 // progress window every ten rows; restores the pointer and closes the progress window.
 void DrawMaze(ProgramState& s, Effects& fx, DrawingSurface& canvas);
+// The same on the screen canvas, with the wall calls bound at compile time so that the walls
+// go straight into its image.
+void DrawMaze(ProgramState& s, Effects& fx, CanvasSurface& canvas);
 
 }  // namespace qw

@@ -18,9 +18,6 @@ T& Either(T* given, T& own) {
     return given ? *given : own;
 }
 
-double ToTwipsX(int pixels) { return pixels * 1440.0 / LogicalDpiX(); }
-double ToTwipsY(int pixels) { return pixels * 1440.0 / LogicalDpiY(); }
-
 }  // namespace
 
 Shell::Shell(ShellParts parts)
@@ -121,8 +118,8 @@ void Shell::ShowDimensions() {
 CommandWindows::Geometry Shell::MainWindowGeometry() const {
     const QPoint place = window_.pos();
     const QSize size = window_.size();
-    return {ToTwipsX(place.x()), ToTwipsY(place.y()), ToTwipsX(size.width()),
-            ToTwipsY(size.height())};
+    return {PixelsToTwipsX(place.x()), PixelsToTwipsY(place.y()), PixelsToTwipsX(size.width()),
+            PixelsToTwipsY(size.height())};
 }
 
 }  // namespace qw

@@ -28,8 +28,8 @@ double LogicalDpiY() {
 
 int TwipsToPixelsX(int twips) { return Scale(twips, LogicalDpiX(), kTwipsPerInchF); }
 int TwipsToPixelsY(int twips) { return Scale(twips, LogicalDpiY(), kTwipsPerInchF); }
-int PixelsToTwipsX(int pixels) { return Scale(pixels, kTwipsPerInchF, LogicalDpiX()); }
-int PixelsToTwipsY(int pixels) { return Scale(pixels, kTwipsPerInchF, LogicalDpiY()); }
+double PixelsToTwipsX(int pixels) { return pixels * kTwipsPerInchF / LogicalDpiX(); }
+double PixelsToTwipsY(int pixels) { return pixels * kTwipsPerInchF / LogicalDpiY(); }
 
 QPoint TwipsPoint(int x, int y) { return {TwipsToPixelsX(x), TwipsToPixelsY(y)}; }
 

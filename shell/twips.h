@@ -14,9 +14,9 @@ double LogicalDpiY();
 
 int TwipsToPixelsX(int twips);
 int TwipsToPixelsY(int twips);
-// Pixels back to twips, rounded to the nearest whole twip.
-int PixelsToTwipsX(int pixels);
-int PixelsToTwipsY(int pixels);
+// Pixels back to twips, exactly; the caller rounds and limits as it stores them.
+double PixelsToTwipsX(int pixels);
+double PixelsToTwipsY(int pixels);
 
 QPoint TwipsPoint(int x, int y);
 QSize TwipsSize(int width, int height);

@@ -5,22 +5,15 @@
 #include "effects_recorder.h"
 #include "maze_build.h"
 #include "maze_checks.h"
+#include "maze_fixtures.h"
 
 namespace qw {
 namespace {
 
 using test::EffectsRecorder;
 using test::FixedClock;
+using test::InitializedMaze;
 using test::PerfectMazeFault;
-
-ProgramState Initialized(int rows, int columns) {
-    ProgramState s;
-    s.mazeHeight = static_cast<i16>(rows);
-    s.mazeWidth = static_cast<i16>(columns);
-    NullEffects fx;
-    InitializeGrid(s, fx);
-    return s;
-}
 
 struct BuildCase {
     int rows, columns;
@@ -33,7 +26,7 @@ TEST_P(PerfectMaze, EveryBuildIsPerfect) {
     const int seeds = rows * columns > 5000 ? 8 : 60;
     std::set<std::pair<int, int>> entranceExit;
     for (int seed = 1; seed <= seeds; ++seed) {
-        ProgramState s = Initialized(rows, columns);
+        ProgramState s = InitializedMaze(rows, columns);
         NullEffects fx;
         FixedClock clock;
         clock.step = static_cast<std::uint64_t>(seed % 3);  // a clock that sometimes stands still
@@ -65,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PerfectMaze,
 
 TEST(BuildMaze, SameClockAndSeedReplayTheMaze) {
     auto build = [](std::uint64_t seed) {
-        ProgramState s = Initialized(20, 30);
+        ProgramState s = InitializedMaze(20, 30);
         NullEffects fx;
         FixedClock clock;
         clock.step = 3;
@@ -87,7 +80,7 @@ TEST(BuildMaze, StartCellsStayInsideTheirRanges) {
     std::set<int> columns6;
     for (int seed = 1; seed <= 400; ++seed) {
         for (auto [rows, cols] : {std::pair{6, 6}, std::pair{180, 180}, std::pair{9, 13}}) {
-            ProgramState s = Initialized(rows, cols);
+            ProgramState s = InitializedMaze(rows, cols);
             NullEffects fx;
             FixedClock clock;
             RandomGenerator rng(static_cast<std::uint64_t>(seed));
@@ -113,7 +106,7 @@ TEST(BuildMaze, StartCellsStayInsideTheirRanges) {
 TEST(BuildMaze, TrailsStayWithinCapacity) {
     for (auto [rows, cols] : {std::pair{6, 6}, std::pair{6, 180}, std::pair{180, 180}}) {
         for (int seed = 1; seed <= 5; ++seed) {
-            ProgramState s = Initialized(rows, cols);
+            ProgramState s = InitializedMaze(rows, cols);
             NullEffects fx;
             FixedClock clock;
             RandomGenerator rng(static_cast<std::uint64_t>(seed));
@@ -133,7 +126,7 @@ TEST(BuildMaze, TrailsStayWithinCapacity) {
 }
 
 TEST(BuildMaze, StatusTogglesOnEveryHundredthUpwardStepOfWalkerA) {
-    ProgramState s = Initialized(120, 120);
+    ProgramState s = InitializedMaze(120, 120);
     EffectsRecorder fx;
     fx.SetStatus(kStatusBuilding);
     fx.Clear();
@@ -173,7 +166,7 @@ TEST(BuildMaze, StatusTogglesOnEveryHundredthUpwardStepOfWalkerA) {
 }
 
 TEST(BuildMaze, EffectsComeInOrder) {
-    ProgramState s = Initialized(6, 6);
+    ProgramState s = InitializedMaze(6, 6);
     EffectsRecorder fx;
     FixedClock clock;
     clock.seconds = {40000, 40003};
@@ -213,7 +206,7 @@ TEST(BuildMaze, BuildTimeText) {
         {86399, 0, " Time to build: 1 seconds"},
     };
     for (const Case& c : cases) {
-        ProgramState s = Initialized(6, 6);
+        ProgramState s = InitializedMaze(6, 6);
         EffectsRecorder fx;
         FixedClock clock;
         clock.seconds = {c.start, c.end};
@@ -224,7 +217,7 @@ TEST(BuildMaze, BuildTimeText) {
 }
 
 TEST(BuildMaze, BuildingAgainGivesAFreshPerfectMaze) {
-    ProgramState s = Initialized(12, 15);
+    ProgramState s = InitializedMaze(12, 15);
     NullEffects fx;
     FixedClock clock;
     clock.step = 1;

@@ -7,6 +7,7 @@
 #include "effects_recorder.h"
 #include "maze_build.h"
 #include "maze_checks.h"
+#include "maze_fixtures.h"
 #include "maze_solve.h"
 
 namespace qw {
@@ -15,12 +16,9 @@ namespace {
 using test::EffectsRecorder;
 using Cell = std::pair<int, int>;  // (row, column)
 
+// A grid with every wall standing, treated as built so the search may run on it.
 ProgramState Closed(int rows, int columns) {
-    ProgramState s;
-    s.mazeHeight = static_cast<i16>(rows);
-    s.mazeWidth = static_cast<i16>(columns);
-    NullEffects fx;
-    InitializeGrid(s, fx);
+    ProgramState s = test::InitializedMaze(rows, columns);
     s.isBuilt = 1;
     s.solutionStale = 1;
     return s;

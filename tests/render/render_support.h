@@ -1,4 +1,4 @@
-// Helpers shared by the drawing-layer tests: built mazes, an alerts recorder and a printer port
+// Helpers shared by the drawing-layer tests: an alerts recorder and a printer port
 // that hands out recording pages.
 #pragma once
 
@@ -9,33 +9,12 @@
 
 #include "alerts.h"
 #include "effects_recorder.h"
-#include "maze_build.h"
+#include "maze_fixtures.h"
 #include "maze_grid.h"
 #include "printer_page.h"
 #include "recording_surface.h"
 
 namespace qw::test {
-
-// An initialised grid of rows x columns, every wall standing.
-inline ProgramState InitializedMaze(int rows, int columns) {
-    ProgramState s;
-    s.mazeHeight = static_cast<i16>(rows);
-    s.mazeWidth = static_cast<i16>(columns);
-    NullEffects fx;
-    InitializeGrid(s, fx);
-    return s;
-}
-
-// A maze carved by the real builder, replayable from `seed`.
-inline ProgramState BuiltMaze(int rows, int columns, std::uint64_t seed = 7) {
-    ProgramState s = InitializedMaze(rows, columns);
-    NullEffects fx;
-    FixedClock clock;
-    clock.step = 3;
-    RandomGenerator rng(seed);
-    BuildMaze(s, fx, clock, rng);
-    return s;
-}
 
 class AlertsRecorder : public Alerts {
   public:

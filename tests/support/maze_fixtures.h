@@ -1,0 +1,34 @@
+// Grids and mazes that tests of several layers start from.
+#pragma once
+
+#include <cstdint>
+
+#include "effects.h"
+#include "effects_recorder.h"
+#include "maze_build.h"
+#include "maze_grid.h"
+
+namespace qw::test {
+
+// An initialised grid of rows x columns, every wall standing.
+inline ProgramState InitializedMaze(int rows, int columns) {
+    ProgramState s;
+    s.mazeHeight = static_cast<i16>(rows);
+    s.mazeWidth = static_cast<i16>(columns);
+    NullEffects fx;
+    InitializeGrid(s, fx);
+    return s;
+}
+
+// A maze carved by the real builder, replayable from `seed`.
+inline ProgramState BuiltMaze(int rows, int columns, std::uint64_t seed = 7) {
+    ProgramState s = InitializedMaze(rows, columns);
+    NullEffects fx;
+    FixedClock clock;
+    clock.step = 3;
+    RandomGenerator rng(seed);
+    BuildMaze(s, fx, clock, rng);
+    return s;
+}
+
+}  // namespace qw::test
