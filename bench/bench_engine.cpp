@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "effects.h"
-#include "maze_build.h"
-#include "maze_grid.h"
-#include "maze_solve.h"
-#include "random.h"
+#include "engine/effects.h"
+#include "engine/maze_build.h"
+#include "engine/maze_grid.h"
+#include "engine/maze_solve.h"
+#include "engine/random.h"
 
-#include "bench_support.h"
+#include "bench/bench_support.h"
 
 namespace {
 

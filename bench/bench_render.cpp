@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "alerts.h"
-#include "bench_support.h"
-#include "canvas_surface.h"
-#include "maze_build.h"
-#include "maze_drawing.h"
-#include "printing.h"
+#include "bench/bench_support.h"
+#include "engine/maze_build.h"
+#include "render/alerts.h"
+#include "render/canvas_surface.h"
+#include "render/maze_drawing.h"
+#include "render/printing.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "application.h"
+#include "shell/application.h"
 
 namespace {
 

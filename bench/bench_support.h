@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "effects.h"
-#include "maze_build.h"
-#include "maze_grid.h"
-#include "random.h"
+#include "engine/effects.h"
+#include "engine/maze_build.h"
+#include "engine/maze_grid.h"
+#include "engine/random.h"
 
 namespace qw::bench {
 

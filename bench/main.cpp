@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "event_dispatcher.h"
+#include "shell/event_dispatcher.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "effects.h"
-#include "maze_grid.h"
+#include "engine/effects.h"
+#include "engine/maze_grid.h"
 
 namespace qw {
 

@@ -1,4 +1,4 @@
-#include "maze_build.h"
+#include "engine/maze_build.h"
 
 #include <string>
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "effects.h"
-#include "maze_grid.h"
-#include "random.h"
+#include "engine/effects.h"
+#include "engine/maze_grid.h"
+#include "engine/random.h"
 
 namespace qw {
 

@@ -1,4 +1,4 @@
-#include "maze_solve.h"
+#include "engine/maze_solve.h"
 
 namespace qw {
 

@@ -2,8 +2,8 @@
 // up, right, down, left from the head of the path and never entering a cell twice.
 #pragma once
 
-#include "effects.h"
-#include "maze_grid.h"
+#include "engine/effects.h"
+#include "engine/maze_grid.h"
 
 namespace qw {
 

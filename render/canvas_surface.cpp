@@ -1,4 +1,4 @@
-#include "canvas_surface.h"
+#include "render/canvas_surface.h"
 
 #include <QPainter>
 #include <algorithm>

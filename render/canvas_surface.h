@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "drawing_surface.h"
+#include "render/drawing_surface.h"
 
 namespace qw {
 

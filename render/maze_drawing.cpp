@@ -1,6 +1,6 @@
-#include "maze_drawing.h"
+#include "render/maze_drawing.h"
 
-#include "canvas_surface.h"
+#include "render/canvas_surface.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // The maze walls on a drawing surface: one cell's walls, and the whole maze on the canvas.
 #pragma once
 
-#include "drawing_surface.h"
-#include "effects.h"
-#include "maze_grid.h"
-#include "placement.h"
+#include "engine/effects.h"
+#include "engine/maze_grid.h"
+#include "render/drawing_surface.h"
+#include "render/placement.h"
 
 namespace qw {
 

@@ -1,4 +1,4 @@
-#include "picture_saving.h"
+#include "render/picture_saving.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "alerts.h"
-#include "canvas_surface.h"
-#include "maze_grid.h"
+#include "engine/maze_grid.h"
+#include "render/alerts.h"
+#include "render/canvas_surface.h"
 
 namespace qw {
 

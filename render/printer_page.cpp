@@ -1,9 +1,9 @@
-#include "printer_page.h"
+#include "render/printer_page.h"
 
 #include <QPen>
 #include <QPrinterInfo>
 
-#include "canvas_surface.h"
+#include "render/canvas_surface.h"
 
 namespace qw {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing_surface.h"
+#include "render/drawing_surface.h"
 
 namespace qw {
 

@@ -1,8 +1,8 @@
-#include "printing.h"
+#include "render/printing.h"
 
-#include "maze_drawing.h"
-#include "maze_solve.h"
-#include "solution_overlay.h"
+#include "engine/maze_solve.h"
+#include "render/maze_drawing.h"
+#include "render/solution_overlay.h"
 
 namespace qw {
 

@@ -1,11 +1,11 @@
 // Print Maze and Print with Solution: the maze on one page at twice the screen scale.
 #pragma once
 
-#include "alerts.h"
-#include "effects.h"
-#include "maze_grid.h"
-#include "placement.h"
-#include "printer_page.h"
+#include "engine/effects.h"
+#include "engine/maze_grid.h"
+#include "render/alerts.h"
+#include "render/placement.h"
+#include "render/printer_page.h"
 
 namespace qw {
 

@@ -1,6 +1,6 @@
-#include "solution_overlay.h"
+#include "render/solution_overlay.h"
 
-#include "placement.h"
+#include "render/placement.h"
 
 namespace qw {
 

@@ -1,8 +1,8 @@
 // The solution path drawn over the maze walls as black bars, on the canvas and on the page.
 #pragma once
 
-#include "drawing_surface.h"
-#include "maze_grid.h"
+#include "engine/maze_grid.h"
+#include "render/drawing_surface.h"
 
 namespace qw {
 

@@ -1,4 +1,4 @@
-#include "exit_time_file.h"
+#include "settings/exit_time_file.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "text_file_codec.h"
+#include "settings/text_file_codec.h"
 
 namespace qw {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "maze_grid.h"
+#include "engine/maze_grid.h"
 
 namespace qw {
 

@@ -1,13 +1,13 @@
-#include "application.h"
+#include "shell/application.h"
 
 #include <QGuiApplication>
 
-#include "button_faces.h"
-#include "canvas_view.h"
-#include "form_image.h"
-#include "startup.h"
-#include "twips.h"
-#include "yield_events.h"
+#include "assets/button_faces.h"
+#include "shell/canvas_view.h"
+#include "shell/form_image.h"
+#include "shell/startup.h"
+#include "shell/twips.h"
+#include "shell/yield_events.h"
 
 namespace qw {
 

@@ -7,21 +7,21 @@
 #include <QPointer>
 #include <memory>
 
-#include "canvas_surface.h"
-#include "click_sound.h"
-#include "commands.h"
-#include "dimensions_dialog.h"
-#include "main_window.h"
-#include "maze_grid.h"
-#include "picture_saving.h"
-#include "printer_page.h"
-#include "program_end.h"
-#include "progress_window.h"
-#include "qt_alerts.h"
-#include "qt_file_chooser.h"
-#include "random.h"
-#include "shell_effects.h"
-#include "toolbar.h"
+#include "engine/maze_grid.h"
+#include "engine/random.h"
+#include "render/canvas_surface.h"
+#include "render/picture_saving.h"
+#include "render/printer_page.h"
+#include "shell/click_sound.h"
+#include "shell/commands.h"
+#include "shell/dimensions_dialog.h"
+#include "shell/main_window.h"
+#include "shell/program_end.h"
+#include "shell/progress_window.h"
+#include "shell/qt_alerts.h"
+#include "shell/qt_file_chooser.h"
+#include "shell/shell_effects.h"
+#include "shell/toolbar.h"
 
 namespace qw {
 

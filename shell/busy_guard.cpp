@@ -1,4 +1,4 @@
-#include "busy_guard.h"
+#include "shell/busy_guard.h"
 
 #include <utility>
 

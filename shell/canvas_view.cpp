@@ -1,9 +1,9 @@
-#include "canvas_view.h"
+#include "shell/canvas_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "canvas_surface.h"
+#include "render/canvas_surface.h"
 
 namespace qw {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "maze_grid.h"
+#include "engine/maze_grid.h"
 
 namespace qw {
 

@@ -1,15 +1,15 @@
-#include "commands.h"
+#include "shell/commands.h"
 
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "exit_time_file.h"
-#include "maze_build.h"
-#include "maze_solve.h"
-#include "printing.h"
-#include "solution_overlay.h"
+#include "engine/maze_build.h"
+#include "engine/maze_solve.h"
+#include "render/printing.h"
+#include "render/solution_overlay.h"
+#include "settings/exit_time_file.h"
 
 namespace qw {
 

@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "alerts.h"
-#include "busy_guard.h"
-#include "canvas_surface.h"
-#include "click_sound.h"
-#include "effects.h"
-#include "maze_grid.h"
-#include "picture_saving.h"
-#include "printer_page.h"
-#include "program_end.h"
-#include "random.h"
+#include "engine/effects.h"
+#include "engine/maze_grid.h"
+#include "engine/random.h"
+#include "render/alerts.h"
+#include "render/canvas_surface.h"
+#include "render/picture_saving.h"
+#include "render/printer_page.h"
+#include "shell/busy_guard.h"
+#include "shell/click_sound.h"
+#include "shell/program_end.h"
 
 namespace qw {
 

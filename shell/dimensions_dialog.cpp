@@ -1,7 +1,7 @@
-#include "dimensions_dialog.h"
+#include "shell/dimensions_dialog.h"
 
-#include "fonts.h"
-#include "twips.h"
+#include "shell/fonts.h"
+#include "shell/twips.h"
 
 namespace qw {
 

@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "click_sound.h"
-#include "maze_grid.h"
+#include "engine/maze_grid.h"
+#include "shell/click_sound.h"
 
 namespace qw {
 

@@ -1,4 +1,4 @@
-#include "event_dispatcher.h"
+#include "shell/event_dispatcher.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,10 +1,10 @@
-#include "form_image.h"
+#include "shell/form_image.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "twips.h"
+#include "shell/twips.h"
 
 namespace qw {
 

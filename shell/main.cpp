@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "application.h"
-#include "event_dispatcher.h"
+#include "shell/application.h"
+#include "shell/event_dispatcher.h"
 
 int main(int argc, char** argv) {
     qw::ChooseEventDispatcher();

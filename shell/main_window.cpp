@@ -1,14 +1,14 @@
-#include "main_window.h"
+#include "shell/main_window.h"
 
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "button_faces.h"
-#include "canvas_view.h"
-#include "fonts.h"
-#include "form_image.h"
-#include "twips.h"
+#include "assets/button_faces.h"
+#include "shell/canvas_view.h"
+#include "shell/fonts.h"
+#include "shell/form_image.h"
+#include "shell/twips.h"
 
 namespace qw {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <map>
 
-#include "toolbar.h"
+#include "shell/toolbar.h"
 
 namespace qw {
 

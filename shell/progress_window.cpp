@@ -1,7 +1,7 @@
-#include "progress_window.h"
+#include "shell/progress_window.h"
 
-#include "fonts.h"
-#include "twips.h"
+#include "shell/fonts.h"
+#include "shell/twips.h"
 
 namespace qw {
 

@@ -1,4 +1,4 @@
-#include "qt_alerts.h"
+#include "shell/qt_alerts.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "alerts.h"
+#include "render/alerts.h"
 
 namespace qw {
 

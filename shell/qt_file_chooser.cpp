@@ -1,4 +1,4 @@
-#include "qt_file_chooser.h"
+#include "shell/qt_file_chooser.h"
 
 #include <QFileDialog>
 #include <QStringList>

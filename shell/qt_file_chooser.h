@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "picture_saving.h"
+#include "render/picture_saving.h"
 
 namespace qw {
 

@@ -1,7 +1,7 @@
-#include "shell_effects.h"
+#include "shell/shell_effects.h"
 
-#include "maze_drawing.h"
-#include "yield_events.h"
+#include "render/maze_drawing.h"
+#include "shell/yield_events.h"
 
 namespace qw {
 

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "canvas_surface.h"
-#include "effects.h"
-#include "maze_grid.h"
-#include "progress_window.h"
+#include "engine/effects.h"
+#include "engine/maze_grid.h"
+#include "render/canvas_surface.h"
+#include "shell/progress_window.h"
 
 namespace qw {
 

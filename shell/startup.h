@@ -1,7 +1,7 @@
 // The state the program starts the main window with.
 #pragma once
 
-#include "maze_grid.h"
+#include "engine/maze_grid.h"
 
 namespace qw {
 

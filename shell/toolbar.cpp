@@ -1,10 +1,10 @@
-#include "toolbar.h"
+#include "shell/toolbar.h"
 
 #include <QMouseEvent>
 
-#include "button_faces.h"
-#include "form_image.h"
-#include "yield_events.h"
+#include "assets/button_faces.h"
+#include "shell/form_image.h"
+#include "shell/yield_events.h"
 
 namespace qw {
 

@@ -1,4 +1,4 @@
-#include "yield_events.h"
+#include "shell/yield_events.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "button_faces.h"
+#include "assets/button_faces.h"
 
 #include <QColor>
 #include <QImage>

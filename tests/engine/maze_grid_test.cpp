@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "effects_recorder.h"
-#include "maze_grid.h"
+#include "engine/maze_grid.h"
+#include "tests/support/effects_recorder.h"
 
 namespace qw {
 namespace {

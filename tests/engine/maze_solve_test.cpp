@@ -4,11 +4,11 @@
 #include <queue>
 #include <set>
 
-#include "effects_recorder.h"
-#include "maze_build.h"
-#include "maze_checks.h"
-#include "maze_fixtures.h"
-#include "maze_solve.h"
+#include "engine/maze_build.h"
+#include "engine/maze_solve.h"
+#include "tests/support/effects_recorder.h"
+#include "tests/support/maze_checks.h"
+#include "tests/support/maze_fixtures.h"
 
 namespace qw {
 namespace {

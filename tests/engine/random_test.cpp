@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "random.h"
+#include "engine/random.h"
 
 namespace qw {
 namespace {

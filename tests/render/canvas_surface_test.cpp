@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "canvas_surface.h"
-#include "maze_drawing.h"
-#include "maze_solve.h"
-#include "render_support.h"
-#include "solution_overlay.h"
+#include "engine/maze_solve.h"
+#include "render/canvas_surface.h"
+#include "render/maze_drawing.h"
+#include "render/solution_overlay.h"
+#include "tests/render/render_support.h"
 
 namespace qw::test {
 namespace {

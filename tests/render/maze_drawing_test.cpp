@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "maze_drawing.h"
-#include "render_support.h"
+#include "render/maze_drawing.h"
+#include "tests/render/render_support.h"
 
 namespace qw::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "recording_surface.h"
+#include "render/recording_surface.h"
 
 namespace qw::test {
 

@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <deque>
 
-#include "maze_drawing.h"
-#include "maze_solve.h"
-#include "picture_saving.h"
-#include "render_support.h"
-#include "solution_overlay.h"
+#include "engine/maze_solve.h"
+#include "render/maze_drawing.h"
+#include "render/picture_saving.h"
+#include "render/solution_overlay.h"
+#include "tests/render/render_support.h"
 
 namespace qw::test {
 namespace {

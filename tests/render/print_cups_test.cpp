@@ -10,11 +10,11 @@
 #include <QThread>
 #include <cstdlib>
 
-#include "canvas_surface.h"
-#include "maze_drawing.h"
-#include "pdf_page_probe.h"
-#include "printing.h"
-#include "render_support.h"
+#include "render/canvas_surface.h"
+#include "render/maze_drawing.h"
+#include "render/printing.h"
+#include "tests/render/pdf_page_probe.h"
+#include "tests/render/render_support.h"
 
 namespace qw::test {
 namespace {

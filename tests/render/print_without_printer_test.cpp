@@ -5,13 +5,13 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
-#include "canvas_surface.h"
-#include "maze_drawing.h"
-#include "maze_solve.h"
-#include "pdf_page_probe.h"
-#include "printing.h"
-#include "render_support.h"
-#include "solution_overlay.h"
+#include "engine/maze_solve.h"
+#include "render/canvas_surface.h"
+#include "render/maze_drawing.h"
+#include "render/printing.h"
+#include "render/solution_overlay.h"
+#include "tests/render/pdf_page_probe.h"
+#include "tests/render/render_support.h"
 
 namespace qw::test {
 namespace {

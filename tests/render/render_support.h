@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "alerts.h"
-#include "effects_recorder.h"
-#include "maze_fixtures.h"
-#include "maze_grid.h"
-#include "printer_page.h"
-#include "recording_surface.h"
+#include "engine/maze_grid.h"
+#include "render/alerts.h"
+#include "render/printer_page.h"
+#include "render/recording_surface.h"
+#include "tests/support/effects_recorder.h"
+#include "tests/support/maze_fixtures.h"
 
 namespace qw::test {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "maze_solve.h"
-#include "render_support.h"
-#include "solution_overlay.h"
+#include "engine/maze_solve.h"
+#include "render/solution_overlay.h"
+#include "tests/render/render_support.h"
 
 namespace qw::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "exit_time_file.h"
+#include "settings/exit_time_file.h"
 
 #include <gtest/gtest.h>
 

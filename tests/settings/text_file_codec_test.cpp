@@ -1,4 +1,4 @@
-#include "text_file_codec.h"
+#include "settings/text_file_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // user would (menu items, buttons, the dialog's Done) while the operation is paused.
 #include <QFile>
 
-#include "maze_build.h"
-#include "maze_checks.h"
-#include "shell_fixture.h"
+#include "engine/maze_build.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/maze_checks.h"
 
 namespace qw::test {
 namespace {

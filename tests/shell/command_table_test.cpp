@@ -5,8 +5,8 @@
 #include <QImageReader>
 #include <QLineEdit>
 
-#include "maze_checks.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/maze_checks.h"
 
 namespace qw::test {
 namespace {

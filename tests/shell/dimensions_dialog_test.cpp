@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace qw::test {
 namespace {

@@ -1,7 +1,7 @@
 // ExitProgram: the exit-time file and the end of the program, from every source.
 #include <QFile>
 
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace qw::test {
 namespace {

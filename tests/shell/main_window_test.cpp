@@ -2,10 +2,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "button_faces.h"
-#include "canvas_view.h"
-#include "form_image.h"
-#include "shell_fixture.h"
+#include "assets/button_faces.h"
+#include "shell/canvas_view.h"
+#include "shell/form_image.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace qw::test {
 namespace {

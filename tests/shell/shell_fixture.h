@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "application.h"
-#include "effects_recorder.h"
+#include "shell/application.h"
+#include "tests/support/effects_recorder.h"
 
 namespace qw::test {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "event_dispatcher.h"
+#include "shell/event_dispatcher.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

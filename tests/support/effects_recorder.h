@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "effects.h"
-#include "random.h"
+#include "engine/effects.h"
+#include "engine/random.h"
 
 namespace qw::test {
 

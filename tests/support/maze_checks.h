@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "maze_grid.h"
+#include "engine/maze_grid.h"
 
 namespace qw::test {
 

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "effects.h"
-#include "effects_recorder.h"
-#include "maze_build.h"
-#include "maze_grid.h"
+#include "engine/effects.h"
+#include "engine/maze_build.h"
+#include "engine/maze_grid.h"
+#include "tests/support/effects_recorder.h"
 
 namespace qw::test {
 
