@@ -9,8 +9,7 @@
 #include "engine/maze_grid.h"
 #include "engine/maze_solve.h"
 #include "engine/random.h"
-
-#include "bench/bench_support.h"
+#include "tests/support/maze_fixtures.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ void BM_BuildMaze(benchmark::State& state) {
 BENCHMARK(BM_BuildMaze)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 // The search benchmarks and their reference search the same maze.
-ProgramState SearchFixture(int n) { return bench::ReplayableMaze(n, 2); }
+ProgramState SearchFixture(int n) { return test::BuiltMaze(n, n, 2); }
 
 void ResetSearchMarks(ProgramState& s) {
     for (int r = 1; r <= s.gridRows; ++r)

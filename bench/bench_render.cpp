@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "bench/bench_support.h"
 #include "engine/maze_build.h"
 #include "render/alerts.h"
 #include "render/canvas_surface.h"
 #include "render/maze_drawing.h"
 #include "render/printing.h"
+#include "tests/support/maze_fixtures.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class SilentAlerts : public qw::Alerts {
     void Message(const std::string&, const std::string&) override { ++count; }
 };
 
-qw::ProgramState BuiltMaze(int n) { return qw::bench::ReplayableMaze(n, 42); }
+qw::ProgramState BuiltMaze(int n) { return qw::test::BuiltMaze(n, n, 42); }
 
 // The least a wall drawing can do: clear the image, then for every wall flag one run of pixels,
 // both ends included, at the screen placement.

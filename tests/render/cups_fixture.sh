@@ -3,7 +3,7 @@
 #   cups_fixture.sh start STATE_DIR   starts cupsd, adds the queue, makes it the default
 #   cups_fixture.sh stop STATE_DIR    stops that cupsd by its PID and removes everything
 # STATE_DIR then holds: server (the scheduler's socket, for CUPS_SERVER), queue, out (the
-# folder the PDFs appear in) and pid. The machine's own scheduler, port and /run/cups are not
+# folder the PDFs appear in), pid and watcher. The machine's own scheduler, port and /run/cups are not
 # touched; the scheduler listens on a socket of its own only.
 set -eu
 
@@ -11,6 +11,9 @@ action=${1:?start or stop}
 state=${2:?state folder}
 
 stop() {
+    if [ -f "$state/watcher" ]; then
+        kill "$(cat "$state/watcher")" 2>/dev/null || true
+    fi
     if [ -f "$state/pid" ]; then
         pid=$(cat "$state/pid")
         if kill "$pid" 2>/dev/null; then
@@ -107,9 +110,28 @@ DefaultShared No
 </Policy>
 CONF
 
-# The PDF backend reads the settings of device cups-pdf:/NAME from a fixed folder, in
-# cups-pdf-NAME.conf; this one sends the PDFs and the backend's log to our own folders.
-cat > "/etc/cups/cups-pdf-$queue.conf" <<CONF
+cupsd -f -c "$base/etc/cupsd.conf" -s "$base/etc/cups-files.conf" \
+    >"$base/log/cupsd.out" 2>&1 &
+echo $! > "$state/pid"
+
+# Whoever started the fixture (ctest) may be killed before the stop step runs: a watcher in a
+# session of its own then stops this scheduler and removes what it wrote, once that process
+# has gone. The stop step ends the watcher first.
+runner=$PPID
+cupsd_pid=$(cat "$state/pid")
+conf="/etc/cups/cups-pdf-$queue.conf"
+setsid sh -c '
+    while kill -0 "$1" 2>/dev/null && kill -0 "$2" 2>/dev/null; do sleep 1; done
+    kill "$2" 2>/dev/null
+    rm -f "$3"
+    rm -rf "$4"
+' watcher "$runner" "$cupsd_pid" "$conf" "$base" </dev/null >/dev/null 2>&1 &
+echo $! > "$state/watcher"
+
+# The only file outside the private folder: the PDF backend reads the settings of device
+# cups-pdf:/NAME from /etc/cups/cups-pdf-NAME.conf and from nowhere else. This one sends the
+# PDFs and the backend's log to our own folders.
+cat > "$conf" <<CONF
 Out $base/out
 AnonDirName $base/out
 Spool $base/pdf-spool
@@ -118,10 +140,6 @@ UserPrefix
 Grp lp
 CONF
 echo "$queue" > "$state/queue"
-
-cupsd -f -c "$base/etc/cupsd.conf" -s "$base/etc/cups-files.conf" \
-    >"$base/log/cupsd.out" 2>&1 &
-echo $! > "$state/pid"
 
 export CUPS_SERVER="$socket"
 i=0

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "render/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 namespace qw::test {
 

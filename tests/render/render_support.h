@@ -10,9 +10,9 @@
 #include "engine/maze_grid.h"
 #include "render/alerts.h"
 #include "render/printer_page.h"
-#include "render/recording_surface.h"
 #include "tests/support/effects_recorder.h"
 #include "tests/support/maze_fixtures.h"
+#include "tests/support/recording_surface.h"
 
 namespace qw::test {
 

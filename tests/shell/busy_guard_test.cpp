@@ -9,6 +9,8 @@
 namespace qw::test {
 namespace {
 
+class BusyGuardTest : public ShellTest {};
+
 // Runs `deliver` once, at the first pause in which the progress window shows `status`.
 class DuringPause {
   public:
@@ -44,7 +46,7 @@ class DuringPause {
 
 constexpr const char* kInitializing = "Status:  Initializing Maze...";
 
-TEST_F(ShellTest, SecondBuildDuringABuildWaitsAndThenBuildsAgain) {
+TEST_F(BusyGuardTest, SecondBuildDuringABuildWaitsAndThenBuildsAgain) {
     Initialize(40, 40);
     log_.clear();
     // Each build reads the time of day at its start and end: 5 s, then 8 s.
@@ -66,7 +68,7 @@ TEST_F(ShellTest, SecondBuildDuringABuildWaitsAndThenBuildsAgain) {
     EXPECT_FALSE(shell_->progressWindow().isVisible());
 }
 
-TEST_F(ShellTest, NewDuringABuildTrashesTheFinishedMaze) {
+TEST_F(BusyGuardTest, NewDuringABuildTrashesTheFinishedMaze) {
     Initialize(40, 40);
     DuringPause pause(*shell_, kStatusBuilding, [&] { Pick("menunew"); });
     Pick("menubuild");
@@ -77,7 +79,7 @@ TEST_F(ShellTest, NewDuringABuildTrashesTheFinishedMaze) {
     EXPECT_EQ(BlackPixels(Canvas()), 0);
 }
 
-TEST_F(ShellTest, DoneDuringABuildReinitializesAfterIt) {
+TEST_F(BusyGuardTest, DoneDuringABuildReinitializesAfterIt) {
     Initialize(40, 40);
     DimensionsDialog* d = OpenDimensions();
     d->widthBar()->setValue(20);
@@ -98,7 +100,7 @@ TEST_F(ShellTest, DoneDuringABuildReinitializesAfterIt) {
             for (int k = 1; k <= kFlagCount; ++k) ASSERT_EQ(S().grid.Get(k, r, c), 1);
 }
 
-TEST_F(ShellTest, ExitDuringABuildEndsTheProgramOnceTheBuildIsDone) {
+TEST_F(BusyGuardTest, ExitDuringABuildEndsTheProgramOnceTheBuildIsDone) {
     Initialize(40, 40);
     int endsDuringBuild = -1;
     DuringPause pause(*shell_, kStatusBuilding, [&] {
@@ -114,7 +116,7 @@ TEST_F(ShellTest, ExitDuringABuildEndsTheProgramOnceTheBuildIsDone) {
     EXPECT_EQ(PerfectMazeFault(S()), "");
 }
 
-TEST_F(ShellTest, BuildDuringInitializeGridRunsOnTheFinishedGrid) {
+TEST_F(BusyGuardTest, BuildDuringInitializeGridRunsOnTheFinishedGrid) {
     DuringPause pause(*shell_, kInitializing, [&] { Pick("menubuild"); });
     Initialize(30, 25);
     ASSERT_TRUE(pause.delivered());
@@ -126,7 +128,7 @@ TEST_F(ShellTest, BuildDuringInitializeGridRunsOnTheFinishedGrid) {
     EXPECT_TRUE(log_.empty() || log_ == EventLog{"click click1.wav"});
 }
 
-TEST_F(ShellTest, SecondDoneDuringInitializeGridReplacesTheGridAfterwards) {
+TEST_F(BusyGuardTest, SecondDoneDuringInitializeGridReplacesTheGridAfterwards) {
     DimensionsDialog* d = OpenDimensions();
     d->widthBar()->setValue(12);
     DuringPause pause(*shell_, kInitializing, [&] {
@@ -146,7 +148,7 @@ TEST_F(ShellTest, SecondDoneDuringInitializeGridReplacesTheGridAfterwards) {
     EXPECT_EQ(PerfectMazeFault(S()), "");
 }
 
-TEST_F(ShellTest, ExitAndTrashDuringInitializeGridWaitForIt) {
+TEST_F(BusyGuardTest, ExitAndTrashDuringInitializeGridWaitForIt) {
     DuringPause pause(*shell_, kInitializing, [&] {
         Pick("menutrash");  // refused after the initialisation: nothing is built
         Pick("Image9");
@@ -160,7 +162,7 @@ TEST_F(ShellTest, ExitAndTrashDuringInitializeGridWaitForIt) {
     EXPECT_NE(std::find(log_.begin(), log_.end(), refusal), log_.end());
 }
 
-TEST_F(ShellTest, WindowCommandsRunAtOnceDuringABuild) {
+TEST_F(BusyGuardTest, WindowCommandsRunAtOnceDuringABuild) {
     Initialize(40, 40);
     DimensionsDialog* opened = nullptr;
     DuringPause pause(*shell_, kStatusBuilding, [&] {

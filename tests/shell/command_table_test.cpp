@@ -11,6 +11,8 @@
 namespace qw::test {
 namespace {
 
+class CommandTableTest : public ShellTest {};
+
 enum class Stage { NotInitialized, Initialized, Built };
 
 struct RefusalCase {
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"menusave", Stage::Initialized, kRefuseSave},
                       RefusalCase{"Image8", Stage::NotInitialized, kRefuseSave}));
 
-TEST_F(ShellTest, CommandsWhoseGuardHoldsRunWithoutARefusal) {
+TEST_F(CommandTableTest, CommandsWhoseGuardHoldsRunWithoutARefusal) {
     Initialize(9, 6);
     Pick("Image7");
     EXPECT_EQ(S().isBuilt, 1);
@@ -95,7 +97,7 @@ TEST_F(ShellTest, CommandsWhoseGuardHoldsRunWithoutARefusal) {
     EXPECT_EQ(log_, (EventLog{"click click1.wav", "click click1.wav", "click click1.wav"}));
 }
 
-TEST_F(ShellTest, ClicksFollowTheSoundSwitchAndMenusNeverClick) {
+TEST_F(CommandTableTest, ClicksFollowTheSoundSwitchAndMenusNeverClick) {
     S().soundOn = 0;
     Pick("Image3");  // Dimensions button
     S().soundOn = 2;
@@ -107,7 +109,7 @@ TEST_F(ShellTest, ClicksFollowTheSoundSwitchAndMenusNeverClick) {
     EXPECT_EQ(log_, EventLog{"click click1.wav"});
 }
 
-TEST_F(ShellTest, BuildDrawsTheMazeOnTheCanvasAndClosesTheProgressWindow) {
+TEST_F(CommandTableTest, BuildDrawsTheMazeOnTheCanvasAndClosesTheProgressWindow) {
     Initialize(12, 10);
     EXPECT_EQ(BlackPixels(Canvas()), 0);
     Pick("menubuild");
@@ -117,7 +119,7 @@ TEST_F(ShellTest, BuildDrawsTheMazeOnTheCanvasAndClosesTheProgressWindow) {
     EXPECT_EQ(S().solutionStale, 1);
 }
 
-TEST_F(ShellTest, FileNewClearsWithoutAskingWhileTrashAndTheNewButtonNeedAMaze) {
+TEST_F(CommandTableTest, FileNewClearsWithoutAskingWhileTrashAndTheNewButtonNeedAMaze) {
     // Initialised, nothing built: File > New clears and forgets the initialisation.
     Initialize(8, 8);
     log_.clear();
@@ -151,7 +153,7 @@ TEST_F(ShellTest, FileNewClearsWithoutAskingWhileTrashAndTheNewButtonNeedAMaze) 
     }
 }
 
-TEST_F(ShellTest, LabelsAfterDoneAndDoneAfterABuildKeepsTheOldDrawing) {
+TEST_F(CommandTableTest, LabelsAfterDoneAndDoneAfterABuildKeepsTheOldDrawing) {
     EXPECT_EQ(W().infoLabel(8)->text(), "Width:");
     EXPECT_EQ(W().infoLabel(9)->text(), "Height:");
     EXPECT_EQ(W().infoLabel(10)->text(), "Time to Build:");
@@ -199,7 +201,7 @@ class StatusWatch {
     QTimer timer_;
 };
 
-TEST_F(ShellTest, ShowSolutionSearchesOnceAndDrawsTheSamePathAgain) {
+TEST_F(CommandTableTest, ShowSolutionSearchesOnceAndDrawsTheSamePathAgain) {
     InitializeAndBuild(14, 11);
     const int wallsOnly = BlackPixels(Canvas());
     {
@@ -227,7 +229,7 @@ TEST_F(ShellTest, ShowSolutionSearchesOnceAndDrawsTheSamePathAgain) {
     EXPECT_EQ(Canvas(), solved);
 }
 
-TEST_F(ShellTest, SaveAsWritesTheCanvasUnderTheExactNameAndOffersItAgain) {
+TEST_F(CommandTableTest, SaveAsWritesTheCanvasUnderTheExactNameAndOffersItAgain) {
     InitializeAndBuild(10, 10);
     Pick("menusol");
     std::vector<QStringList> shownFilters;
@@ -268,7 +270,7 @@ TEST_F(ShellTest, SaveAsWritesTheCanvasUnderTheExactNameAndOffersItAgain) {
     EXPECT_FALSE(QFile::exists(target));
 }
 
-TEST_F(ShellTest, AllFilesChoiceListsNamesWithoutADot) {
+TEST_F(CommandTableTest, AllFilesChoiceListsNamesWithoutADot) {
     InitializeAndBuild(6, 6);
     QStringList bitmapPatterns, allPatterns;
     answerer_->onFileDialog = [&](QFileDialog& d) {

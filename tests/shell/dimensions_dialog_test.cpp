@@ -8,11 +8,13 @@
 namespace qw::test {
 namespace {
 
+class DimensionsDialogTest : public ShellTest {};
+
 QString LabelText(DimensionsDialog* d, const char* name) {
     return d->findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
 
-TEST_F(ShellTest, FirstOpeningShowsSixBySixWithFocusOnDone) {
+TEST_F(DimensionsDialogTest, FirstOpeningShowsSixBySixWithFocusOnDone) {
     DimensionsDialog* d = OpenDimensions();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Maze Dimensions");
@@ -32,7 +34,7 @@ TEST_F(ShellTest, FirstOpeningShowsSixBySixWithFocusOnDone) {
     EXPECT_EQ(log_.back(), std::string("box Error: ") + kRefuseBuild);
 }
 
-TEST_F(ShellTest, TabOrderRunsFromDoneThroughCancelToTheTwoBars) {
+TEST_F(DimensionsDialogTest, TabOrderRunsFromDoneThroughCancelToTheTwoBars) {
     DimensionsDialog* d = OpenDimensions();
     std::vector<QWidget*> chain;
     QWidget* w = d->doneButton();
@@ -44,7 +46,7 @@ TEST_F(ShellTest, TabOrderRunsFromDoneThroughCancelToTheTwoBars) {
                                             d->heightBar()}));
 }
 
-TEST_F(ShellTest, BarsRunFromSixTo180InStepsOfOneAndReportWhenTheThumbIsReleased) {
+TEST_F(DimensionsDialogTest, BarsRunFromSixTo180InStepsOfOneAndReportWhenTheThumbIsReleased) {
     DimensionsDialog* d = OpenDimensions();
     QScrollBar* bar = d->widthBar();
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -75,7 +77,7 @@ TEST_F(ShellTest, BarsRunFromSixTo180InStepsOfOneAndReportWhenTheThumbIsReleased
     EXPECT_EQ(S().mazeWidth, 40) << "left";
 }
 
-TEST_F(ShellTest, CancelKeepsTheMovedValuesAndTheGridItsSize) {
+TEST_F(DimensionsDialogTest, CancelKeepsTheMovedValuesAndTheGridItsSize) {
     Initialize(10, 9);
     DimensionsDialog* d = OpenDimensions();
     EXPECT_EQ(d->widthBar()->value(), 10);
@@ -99,7 +101,7 @@ TEST_F(ShellTest, CancelKeepsTheMovedValuesAndTheGridItsSize) {
     EXPECT_EQ(S().gridColumns, 10);
 }
 
-TEST_F(ShellTest, OpeningAgainWhileOpenBringsTheSameDialogWithItsValues) {
+TEST_F(DimensionsDialogTest, OpeningAgainWhileOpenBringsTheSameDialogWithItsValues) {
     DimensionsDialog* d = OpenDimensions();
     d->heightBar()->setValue(30);
     S().mazeHeight = 12;  // a reload would show this
@@ -109,7 +111,7 @@ TEST_F(ShellTest, OpeningAgainWhileOpenBringsTheSameDialogWithItsValues) {
     EXPECT_EQ(LabelText(d, "Label1"), "Height:  30");
 }
 
-TEST_F(ShellTest, DoneInitializesTheAskedGridAndClosesTheDialog) {
+TEST_F(DimensionsDialogTest, DoneInitializesTheAskedGridAndClosesTheDialog) {
     const struct {
         int width, height, cellWidth, cellHeight;
     } cases[] = {{6, 6, 866, 866}, {180, 180, 28, 28}, {7, 180, 742, 28}};

@@ -6,6 +6,8 @@
 namespace qw::test {
 namespace {
 
+class ExitTest : public ShellTest {};
+
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -60,7 +62,7 @@ TEST_P(ExitSources, RewritesASixLineFileWithTheCurrentGeometry) {
 INSTANTIATE_TEST_SUITE_P(ExitQuitAndCloseBox, ExitSources,
                          ::testing::Values("menuexit", "Image9", kCloseSource));
 
-TEST_F(ShellTest, ShortExitTimeFileIsLeftAsItWas) {
+TEST_F(ExitTest, ShortExitTimeFileIsLeftAsItWas) {
     const QByteArray old("only\r\ntwo lines\r\n");
     WriteAll(QStringLiteral("qw35.ini"), old);
     Pick("menuexit");
@@ -68,7 +70,7 @@ TEST_F(ShellTest, ShortExitTimeFileIsLeftAsItWas) {
     EXPECT_EQ(ReadAll(QStringLiteral("qw35.ini")), old);
 }
 
-TEST_F(ShellTest, WindowFarOffTheRangeIsStoredAtTheEndsOfTheSixteenBitRange) {
+TEST_F(ExitTest, WindowFarOffTheRangeIsStoredAtTheEndsOfTheSixteenBitRange) {
     WriteAll(QStringLiteral("qw35.ini"), "a\r\nb\r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n");
     W().move(-3000, 2500);  // -45000 and 37500 twips
     Pick("menuexit");

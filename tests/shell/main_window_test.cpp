@@ -10,7 +10,9 @@
 namespace qw::test {
 namespace {
 
-TEST_F(ShellTest, LoadsWithItsCaptionPlaceAndReleasedFaces) {
+class MainWindowTest : public ShellTest {};
+
+TEST_F(MainWindowTest, LoadsWithItsCaptionPlaceAndReleasedFaces) {
     EXPECT_EQ(W().windowTitle(), "Quirkwall 4.0");
     EXPECT_TRUE(W().isVisible());
     EXPECT_EQ(S().isBuilt, 0);
@@ -31,7 +33,7 @@ TEST_F(ShellTest, LoadsWithItsCaptionPlaceAndReleasedFaces) {
     }
 }
 
-TEST_F(ShellTest, HiddenFaceStoreHoldsFaceNAsItsPictureN) {
+TEST_F(MainWindowTest, HiddenFaceStoreHoldsFaceNAsItsPictureN) {
     const FaceStore& store = shell_->faces();
     EXPECT_EQ(store.objectName(), "graForm1");
     EXPECT_FALSE(store.isVisible());
@@ -45,7 +47,7 @@ TEST_F(ShellTest, HiddenFaceStoreHoldsFaceNAsItsPictureN) {
     EXPECT_TRUE(store.Face(25).isNull());
 }
 
-TEST_F(ShellTest, ControlsKeepTheirPlacesInPixelsWhenTheWindowIsResized) {
+TEST_F(MainWindowTest, ControlsKeepTheirPlacesInPixelsWhenTheWindowIsResized) {
     // Places in twips from the window's table, divided by 15 (96 dpi).
     const struct {
         const char* name;
@@ -67,7 +69,7 @@ TEST_F(ShellTest, ControlsKeepTheirPlacesInPixelsWhenTheWindowIsResized) {
     }
 }
 
-TEST_F(ShellTest, MenusHoldTheirItemsInOrderWithoutShortcutKeys) {
+TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcutKeys) {
     std::vector<std::string> seen;
     for (QAction* top : W().menuBar()->actions()) {
         seen.push_back(top->text().toStdString());
@@ -103,7 +105,7 @@ TEST_F(ShellTest, MenusHoldTheirItemsInOrderWithoutShortcutKeys) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(ShellTest, BevelFramesAreDrawnOnTheWindowAndSurviveRepainting) {
+TEST_F(MainWindowTest, BevelFramesAreDrawnOnTheWindowAndSurviveRepainting) {
     const QColor dark(128, 128, 128), light(255, 251, 240);
     auto at = [&](int xTwips, int yTwips) {
         return W().formImage().grab().toImage().pixelColor(xTwips / 15, yTwips / 15);
@@ -127,7 +129,7 @@ TEST_F(ShellTest, BevelFramesAreDrawnOnTheWindowAndSurviveRepainting) {
     EXPECT_EQ(at(240 + 300, 240), dark);
 }
 
-TEST_F(ShellTest, ProgressWindowHasItsCaptionTextAndStatusLabel) {
+TEST_F(MainWindowTest, ProgressWindowHasItsCaptionTextAndStatusLabel) {
     ProgressWindow& p = shell_->progressWindow();
     EXPECT_EQ(p.objectName(), "form6");
     EXPECT_EQ(p.windowTitle(), "One Moment Please...");
@@ -139,7 +141,7 @@ TEST_F(ShellTest, ProgressWindowHasItsCaptionTextAndStatusLabel) {
               "(depending on the speed of your computer).");
 }
 
-TEST_F(ShellTest, YieldEventsRunsItsPassesAndStopsWhenNoWindowIsOpen) {
+TEST_F(MainWindowTest, YieldEventsRunsItsPassesAndStopsWhenNoWindowIsOpen) {
     int passes = 0;
     QTimer counter;
     counter.setInterval(0);
@@ -157,7 +159,7 @@ TEST_F(ShellTest, YieldEventsRunsItsPassesAndStopsWhenNoWindowIsOpen) {
 // Waits a little longer than one refresh interval, handling events.
 void WaitForRefresh() { QTest::qWait(CanvasView::kRefreshMilliseconds * 3); }
 
-TEST_F(ShellTest, CanvasBoxAndStatusLabelCatchUpWithinAFrame) {
+TEST_F(MainWindowTest, CanvasBoxAndStatusLabelCatchUpWithinAFrame) {
     InitializeAndBuild(16, 12);
     WaitForRefresh();
     const QImage shown = W().canvasView().grab().toImage().convertToFormat(QImage::Format_RGB32);
