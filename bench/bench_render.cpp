@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -79,16 +80,28 @@ void BM_ReferenceWalls(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceWalls)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
 
-// Walls of the largest maze to a PDF page, the page completed and written.
-void BM_PrintMaze(benchmark::State& state) {
+// Walls of the largest maze to a PDF page, the page completed and written; the PDF's size in
+// bytes as the counter pdf_bytes.
+void PrintToPdf(benchmark::State& state, qw::PrinterPage::Lines lines) {
     qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
-    qw::PdfFilePort port(dir.filePath("maze.pdf").toStdString());
+    const QString file = dir.filePath("maze.pdf");
+    qw::PdfFilePort port(file.toStdString(), lines);
     qw::NullEffects fx;
     SilentAlerts alerts;
     for (auto _ : state) qw::PrintMaze(s, fx, port, alerts);
     if (alerts.count != 0) state.SkipWithError("the page was not printed");
+    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
 }
+
+// The page as printing makes it: touching walls joined into long lines.
+void BM_PrintMaze(benchmark::State& state) { PrintToPdf(state, qw::PrinterPage::Lines::Joined); }
 BENCHMARK(BM_PrintMaze)->Arg(180)->Unit(benchmark::kMillisecond);
+
+// The same page with every wall its own line of the document.
+void BM_ReferencePrintUnjoined(benchmark::State& state) {
+    PrintToPdf(state, qw::PrinterPage::Lines::Unjoined);
+}
+BENCHMARK(BM_ReferencePrintUnjoined)->Arg(180)->Unit(benchmark::kMillisecond);
 
 }  // namespace

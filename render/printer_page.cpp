@@ -2,6 +2,7 @@
 
 #include <QPen>
 #include <QPrinterInfo>
+#include <utility>
 
 #include "render/canvas_surface.h"
 
@@ -32,8 +33,9 @@ std::unique_ptr<PrinterPage> PrinterPage::ForPrinter(const std::string& printerN
     return page;
 }
 
-std::unique_ptr<PrinterPage> PrinterPage::ForPdfFile(const std::string& fileName) {
+std::unique_ptr<PrinterPage> PrinterPage::ForPdfFile(const std::string& fileName, Lines lines) {
     auto page = std::make_unique<PrinterPage>();
+    page->lines_ = lines;
     page->printer_.setOutputFormat(QPrinter::PdfFormat);
     page->printer_.setOutputFileName(QString::fromStdString(fileName));
     return page;
@@ -62,13 +64,18 @@ bool PrinterPage::Begin() {
 
 void PrinterPage::FlushLines() {
     if (pending_.empty()) return;
-    painter_.drawLines(pending_.data(), static_cast<int>(pending_.size()));
+    std::vector<QLine> lines;
+    const std::vector<LineSegment> joined =
+        lines_ == Lines::Joined ? JoinCollinearLines(std::move(pending_)) : std::move(pending_);
     pending_.clear();
+    lines.reserve(joined.size());
+    for (const LineSegment& l : joined) lines.emplace_back(l.x1, l.y1, l.x2, l.y2);
+    painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
 void PrinterPage::Line(int x1, int y1, int x2, int y2) {
     if (!Begin()) return;
-    pending_.emplace_back(x1, y1, x2, y2);
+    pending_.push_back({x1, y1, x2, y2});
 }
 
 void PrinterPage::Line(int x1, int y1, int x2, int y2, Rgb colour) {
@@ -119,7 +126,7 @@ std::unique_ptr<DrawingSurface> DefaultPrinterPort::OpenPage() {
 }
 
 std::unique_ptr<DrawingSurface> PdfFilePort::OpenPage() {
-    return PrinterPage::ForPdfFile(fileName_);
+    return PrinterPage::ForPdfFile(fileName_, lines_);
 }
 
 }  // namespace qw

@@ -11,18 +11,25 @@
 #include <vector>
 
 #include "render/drawing_surface.h"
+#include "render/line_joining.h"
 
 namespace qw {
 
 // One document of one or more drawings on a QPrinter: the first drawing begins the document,
 // EndDocument() completes it and sends it. Twips are scaled by the printer's resolution; the
-// origin is the top-left corner of the printable area.
+// origin is the top-left corner of the printable area. Foreground lines are collected and
+// reach the painter joined (JoinCollinearLines) just before the next box, coloured line or the
+// end of the document, so the page holds a few long lines where the walls were many short ones.
 class PrinterPage : public DrawingSurface {
   public:
     // A page for the named printer.
     static std::unique_ptr<PrinterPage> ForPrinter(const std::string& printerName);
+    // Whether foreground lines are joined before they reach the painter. Unjoined, every line
+    // drawn stays a line of the document: the way to compare against.
+    enum class Lines { Joined, Unjoined };
     // A page written to a PDF file instead of a printer.
-    static std::unique_ptr<PrinterPage> ForPdfFile(const std::string& fileName);
+    static std::unique_ptr<PrinterPage> ForPdfFile(const std::string& fileName,
+                                                   Lines lines = Lines::Joined);
     // A page for the default printer of QPrinter; the factories above set the target.
     PrinterPage();
     ~PrinterPage() override;
@@ -45,9 +52,10 @@ class PrinterPage : public DrawingSurface {
     QPainter painter_;
     bool begun_ = false;
     bool failed_ = false;
+    Lines lines_ = Lines::Joined;
     std::string error_;
-    // Foreground lines waiting to be drawn in one batch.
-    std::vector<QLine> pending_;
+    // Foreground lines waiting to be joined and drawn in one batch.
+    std::vector<LineSegment> pending_;
 };
 
 // Where the print operations get their page from. The program passes DefaultPrinterPort.
@@ -74,12 +82,15 @@ class DefaultPrinterPort : public PrinterPort {
 // Every page goes to one PDF file (benchmarks, tests, and machines without a printer).
 class PdfFilePort : public PrinterPort {
   public:
-    explicit PdfFilePort(std::string fileName) : fileName_(std::move(fileName)) {}
+    explicit PdfFilePort(std::string fileName,
+                         PrinterPage::Lines lines = PrinterPage::Lines::Joined)
+        : fileName_(std::move(fileName)), lines_(lines) {}
     std::optional<std::string> Unavailable() override { return std::nullopt; }
     std::unique_ptr<DrawingSurface> OpenPage() override;
 
   private:
     std::string fileName_;
+    PrinterPage::Lines lines_;
 };
 
 }  // namespace qw

@@ -17,13 +17,15 @@ namespace qw::test {
 
 inline constexpr int kProbeDpi = 72;
 
-// Page 1 of `pdf`, rendered without antialiasing so that thin lines stay black; null on failure.
-inline QImage RenderPdf(const QString& pdf) {
+// Page 1 of `pdf` at `dpi`, by default without antialiasing so that thin lines stay black;
+// null on failure.
+inline QImage RenderPdf(const QString& pdf, int dpi = kProbeDpi, bool antialiased = false) {
     QTemporaryDir out;
     if (!out.isValid()) return {};
+    const QString aa = antialiased ? "yes" : "no";
     QProcess pdftoppm;
     pdftoppm.start("pdftoppm",
-                   {"-q", "-r", QString::number(kProbeDpi), "-aa", "no", "-aaVector", "no", "-png",
+                   {"-q", "-r", QString::number(dpi), "-aa", aa, "-aaVector", aa, "-png",
                     "-singlefile", "-f", "1", "-l", "1", pdf, out.filePath("page")});
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return {};
     return QImage(out.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
