@@ -18,7 +18,7 @@ void BM_BuildCommand(benchmark::State& state) {
     shell.state().mazeHeight = n;
     for (auto _ : state) {
         qw::InitializeGrid(shell.state(), shell.effects());
-        shell.commands().Invoke("menubuild");
+        shell.commands().Invoke(qw::Command::Build, qw::Origin::Menu);
         benchmark::DoNotOptimize(shell.state().exitRow);
     }
     if (shell.state().isBuilt != 1) state.SkipWithError("the build did not run");

@@ -27,9 +27,10 @@ Shell::Shell(ShellParts parts)
       progress_(new ProgressWindow(&window_)),
       ownChooser_(&window_),
       fileDialog_(Either(parts.fileChooser, static_cast<FileChooser&>(ownChooser_))),
-      effects_(state_, canvas_,
-               EffectWindows{progress_, &window_, window_.infoLabel(8), window_.infoLabel(9),
-                             window_.infoLabel(10)}),
+      effects_(
+          state_, canvas_,
+          EffectWindows{progress_, &window_, window_.infoLabel(InfoLabel::Width),
+                        window_.infoLabel(InfoLabel::Height), window_.infoLabel(InfoLabel::Time)}),
       commands_(CommandParts{
           state_,
           effects_,
@@ -47,9 +48,9 @@ Shell::Shell(ShellParts parts)
     QGuiApplication::setWindowIcon(ProgramIcon());
     canvas_.setChangedCallback([this] { window_.canvasView().CanvasChanged(); });
     QObject::connect(&window_, &MainWindow::commandPicked, &window_,
-                     [this](const QString& source) { commands_.Invoke(source.toStdString()); });
+                     [this](Command command, Origin origin) { commands_.Invoke(command, origin); });
     window_.setCloseHandler([this] {
-        commands_.Invoke(kCloseSource);
+        commands_.Invoke(Command::Exit, Origin::CloseBox);
         // While an operation is under way the exit waits for it; the window stays meanwhile.
         return commands_.ended();
     });
@@ -72,16 +73,16 @@ void Shell::LoadMainWindow() {
     DrawButtonFrames(window_.formImage());
     YieldEvents(1);
     YieldEvents(1);
-    for (const char* name : kFaceLoadingOrder) {
-        const ToolbarButton* b = FindToolbarButton(QString::fromLatin1(name));
-        window_.button(QString::fromLatin1(name))
-            ->ShowFace(b->releasedFace, faces_.Face(b->releasedFace));
+    for (const Command command : kFaceLoadingOrder) {
+        const ToolbarButton* b = FindToolbarButton(command);
+        window_.button(command)->ShowFace(b->releasedFace, faces_.Face(b->releasedFace));
     }
 }
 
-void Shell::PressButton(const std::string& image, int pressedFace, int releasedFace) {
-    ImageButton* button = window_.button(QString::fromStdString(image));
-    if (button) qw::PressButton(*button, faces_, pressedFace, releasedFace);
+void Shell::PressButton(Command command) {
+    ImageButton* button = window_.button(command);
+    const ToolbarButton* b = FindToolbarButton(command);
+    if (button && b) qw::PressButton(*button, faces_, b->pressedFace, b->releasedFace);
 }
 
 DimensionsDialog* Shell::dimensionsDialog() const {

@@ -59,7 +59,7 @@ class Shell : private CommandWindows {
     void LoadMainWindow();
 
   private:
-    void PressButton(const std::string& image, int pressedFace, int releasedFace) override;
+    void PressButton(Command command) override;
     void ShowDimensions() override;
     Geometry MainWindowGeometry() const override;
 

@@ -14,46 +14,48 @@
 namespace qw {
 
 const std::vector<CommandRow>& CommandRows() {
+    using enum Origin;
     using enum Guard;
     using enum Action;
+    // clang-format off
     static const std::vector<CommandRow> rows = {
-        // Menu items: no click, no animation.
-        {"menunew", 0, 0, None, nullptr, TrashMaze},
-        {"menusave", 0, 0, Built, kRefuseSave, SaveMazePicture},
-        {"menuprint", 0, 0, Built, kRefusePrint, PrintMaze},
-        {"menuwithout", 0, 0, Built, kRefusePrint, PrintMazeWithSolution},
-        {"menuexit", 0, 0, None, nullptr, ExitProgram},
-        {"menuinit", 0, 0, None, nullptr, ShowDimensions},
-        {"menubuild", 0, 0, Initialized, kRefuseBuild, BuildMaze},
-        {"menusol", 0, 0, Built, kRefuseSolution, ShowSolution},
-        {"menutrash", 0, 0, Built, kRefuseTrash, TrashMaze},
-        {"ordmen", 0, 0, None, nullptr, ShowOrdering},
-        {"menuabout", 0, 0, None, nullptr, ShowAbout},
-        {"contmenu", 0, 0, None, nullptr, ShowContact},
-        {"menufeat", 0, 0, None, nullptr, ShowHelp},
-        // Toolbar buttons: click, press animation (pressed / released face), then the command.
-        {"Image5", 12, 9, Built, kRefuseTrash, TrashMaze},
-        {"Image3", 14, 13, None, nullptr, ShowDimensions},
-        {"Image7", 2, 1, Initialized, kRefuseBuild, BuildMaze},
-        {"Image6", 5, 4, Built, kRefuseSolution, ShowSolution},
-        {"Image1", 11, 10, Built, kRefusePrint, PrintMaze},
-        {"Image2", 8, 7, Built, kRefusePrint, PrintMazeWithSolution},
-        {"Image8", 18, 15, Built, kRefuseSave, SaveMazePicture},
-        {"Image11", 20, 19, None, nullptr, ShowSound},
-        {"Image4", 6, 3, None, nullptr, ShowHelp},
-        {"Image10", 17, 16, None, nullptr, ShowOrdering},
-        {"Image12", 24, 21, None, nullptr, ShowAbout},
-        {"Image9", 23, 22, None, nullptr, ExitProgram},
-        // Closing the main window.
-        {kCloseSource, 0, 0, None, nullptr, ExitProgram},
+        {Command::New, Menu, "menunew", None, nullptr, TrashMaze},
+        {Command::SaveAs, Menu, "menusave", Built, kRefuseSave, SaveMazePicture},
+        {Command::Print, Menu, "menuprint", Built, kRefusePrint, PrintMaze},
+        {Command::PrintWithSolution, Menu, "menuwithout", Built, kRefusePrint, PrintMazeWithSolution},
+        {Command::Exit, Menu, "menuexit", None, nullptr, ExitProgram},
+        {Command::Initialize, Menu, "menuinit", None, nullptr, ShowDimensions},
+        {Command::Build, Menu, "menubuild", Initialized, kRefuseBuild, BuildMaze},
+        {Command::ShowSolution, Menu, "menusol", Built, kRefuseSolution, Action::ShowSolution},
+        {Command::Trash, Menu, "menutrash", Built, kRefuseTrash, TrashMaze},
+        {Command::Ordering, Menu, "ordmen", None, nullptr, ShowOrdering},
+        {Command::About, Menu, "menuabout", None, nullptr, ShowAbout},
+        {Command::Contact, Menu, "contmenu", None, nullptr, ShowContact},
+        {Command::HelpFeatures, Menu, "menufeat", None, nullptr, ShowHelp},
+        // The toolbar's New button trashes only a built maze, unlike File > New.
+        {Command::New, Toolbar, "Image5", Built, kRefuseTrash, TrashMaze},
+        {Command::Initialize, Toolbar, "Image3", None, nullptr, ShowDimensions},
+        {Command::Build, Toolbar, "Image7", Initialized, kRefuseBuild, BuildMaze},
+        {Command::ShowSolution, Toolbar, "Image6", Built, kRefuseSolution, Action::ShowSolution},
+        {Command::Print, Toolbar, "Image1", Built, kRefusePrint, PrintMaze},
+        {Command::PrintWithSolution, Toolbar, "Image2", Built, kRefusePrint, PrintMazeWithSolution},
+        {Command::SaveAs, Toolbar, "Image8", Built, kRefuseSave, SaveMazePicture},
+        {Command::Sound, Toolbar, "Image11", None, nullptr, ShowSound},
+        {Command::HelpFeatures, Toolbar, "Image4", None, nullptr, ShowHelp},
+        {Command::Ordering, Toolbar, "Image10", None, nullptr, ShowOrdering},
+        {Command::About, Toolbar, "Image12", None, nullptr, ShowAbout},
+        {Command::Exit, Toolbar, "Image9", None, nullptr, ExitProgram},
+        {Command::Exit, CloseBox, "Form2", None, nullptr, ExitProgram},
     };
+    // clang-format on
     return rows;
 }
 
-const CommandRow* FindCommand(std::string_view source) {
+const CommandRow* FindCommand(Command command, Origin origin) {
     const auto& rows = CommandRows();
-    const auto it = std::find_if(rows.begin(), rows.end(),
-                                 [&](const CommandRow& r) { return source == r.source; });
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const CommandRow& r) {
+        return r.command == command && r.origin == origin;
+    });
     return it == rows.end() ? nullptr : &*it;
 }
 
@@ -71,12 +73,12 @@ bool CommandTable::RunsAtOnce(Action action) {
     }
 }
 
-void CommandTable::Invoke(std::string_view source) {
-    const CommandRow* row = FindCommand(source);
+void CommandTable::Invoke(Command command, Origin origin) {
+    const CommandRow* row = FindCommand(command, origin);
     if (!row || ended()) return;
-    if (row->pressedFace != 0) {
+    if (row->origin == Origin::Toolbar) {
         PlayClick(p_.state, p_.sound);
-        p_.windows.PressButton(row->source, row->pressedFace, row->releasedFace);
+        p_.windows.PressButton(row->command);
         // The animation pauses; the program may have ended meanwhile.
         if (ended()) return;
     }

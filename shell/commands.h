@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/effects.h"
@@ -17,6 +16,7 @@
 #include "render/printer_page.h"
 #include "shell/busy_guard.h"
 #include "shell/click_sound.h"
+#include "shell/command_id.h"
 #include "shell/program_end.h"
 
 namespace qw {
@@ -34,9 +34,6 @@ inline constexpr const char* kRefuseSave =
 
 inline constexpr const char* kStatusAnalyzing = " Status:  Analyzing Maze for Solution...";
 inline constexpr const char* kStatusPreparing = " Status:  Preparing to display solution...";
-
-// The source name of closing the main window.
-inline constexpr const char* kCloseSource = "Form_Unload";
 
 enum class Guard { None, Initialized, Built };
 
@@ -56,24 +53,26 @@ enum class Action {
     ShowSound,
 };
 
+// One way of giving one command. A toolbar button clicks and plays its press animation before
+// the command runs; a menu item and the close box do neither.
 struct CommandRow {
-    const char* source;  // object name of the menu item or button, or kCloseSource
-    int pressedFace;     // 0 for a menu item: no click, no animation
-    int releasedFace;
+    Command command;
+    Origin origin;
+    const char* objectName;  // of the menu item or button; the close box has the window's event
     Guard guard;
     const char* refusal;  // the text when the guard fails
     Action action;
 };
 
 const std::vector<CommandRow>& CommandRows();
-const CommandRow* FindCommand(std::string_view source);
+const CommandRow* FindCommand(Command command, Origin origin);
 
 // What the commands need of the windows.
 class CommandWindows {
   public:
     virtual ~CommandWindows() = default;
-    // The press animation of a toolbar button (pauses included).
-    virtual void PressButton(const std::string& image, int pressedFace, int releasedFace) = 0;
+    // The press animation of the toolbar button of `command` (pauses included).
+    virtual void PressButton(Command command) = 0;
     // Shows the Dimensions dialog modeless, or brings it to the front.
     virtual void ShowDimensions() = 0;
     // The main window's place and size in twips (unrounded).
@@ -104,8 +103,8 @@ class CommandTable {
   public:
     explicit CommandTable(CommandParts parts) : p_(parts) {}
 
-    // Runs the command of a menu item, toolbar button or the close box by its source name.
-    void Invoke(std::string_view source);
+    // Runs `command` given from a menu item, a toolbar button or the close box.
+    void Invoke(Command command, Origin origin);
     // Done of the Dimensions dialog: InitializeGrid between the dialog's hourglass and its
     // closing. `dialogPointer` and `closeDialog` act on the dialog if it is still open.
     void DimensionsDone(std::function<void(Pointer)> dialogPointer,

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
 
 #include "assets/button_faces.h"
 #include "shell/canvas_view.h"
@@ -16,7 +17,8 @@ namespace {
 
 struct MenuItem {
     const char* name;
-    const char* caption;  // "-" for a separator
+    const char* caption;             // "-" for a separator
+    std::optional<Command> command;  // none for a separator
 };
 
 struct Menu {
@@ -29,28 +31,28 @@ const std::vector<Menu>& Menus() {
     static const std::vector<Menu> menus = {
         {"menufile",
          "&File",
-         {{"menunew", "&New"},
-          {"menusave", "&Save As..."},
-          {"dum1", "-"},
-          {"menuprint", "&Print Maze"},
-          {"menuwithout", "Print &with Solution"},
-          {"dum2", "-"},
-          {"menuexit", "&Exit"}}},
+         {{"menunew", "&New", Command::New},
+          {"menusave", "&Save As...", Command::SaveAs},
+          {"dum1", "-", {}},
+          {"menuprint", "&Print Maze", Command::Print},
+          {"menuwithout", "Print &with Solution", Command::PrintWithSolution},
+          {"dum2", "-", {}},
+          {"menuexit", "&Exit", Command::Exit}}},
         {"menumaze",
          "&Maze",
-         {{"menuinit", "&Initialize"},
-          {"menubuild", "&Build Maze"},
-          {"menusol", "Show &Solution"},
-          {"dum4", "-"},
-          {"menutrash", "&Trash"}}},
+         {{"menuinit", "&Initialize", Command::Initialize},
+          {"menubuild", "&Build Maze", Command::Build},
+          {"menusol", "Show &Solution", Command::ShowSolution},
+          {"dum4", "-", {}},
+          {"menutrash", "&Trash", Command::Trash}}},
         {"menuhelp",
          "&Help",
-         {{"ordmen", "&Ordering"},
-          {"dum5", "-"},
-          {"menuabout", "&About Quirkwall "},
-          {"contmenu", "&Contacting Author"},
-          {"dum9", "-"},
-          {"menufeat", "Help with &Features"}}},
+         {{"ordmen", "&Ordering", Command::Ordering},
+          {"dum5", "-", {}},
+          {"menuabout", "&About Quirkwall ", Command::About},
+          {"contmenu", "&Contacting Author", Command::Contact},
+          {"dum9", "-", {}},
+          {"menufeat", "Help with &Features", Command::HelpFeatures}}},
     };
     return menus;
 }
@@ -89,29 +91,29 @@ void MainWindow::BuildMenus() {
         menu->setObjectName(QString::fromLatin1(m.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
         for (const MenuItem& item : m.items) {
-            const QString name = QString::fromLatin1(item.name);
-            QAction* action = QString::fromLatin1(item.caption) == QLatin1String("-")
-                                  ? menu->addSeparator()
-                                  : menu->addAction(QString::fromLatin1(item.caption));
-            action->setObjectName(name);
-            menuItems_[name] = action;
-            if (!action->isSeparator())
-                connect(action, &QAction::triggered, this,
-                        [this, name] { emit commandPicked(name); });
+            QAction* action = item.command ? menu->addAction(QString::fromLatin1(item.caption))
+                                           : menu->addSeparator();
+            action->setObjectName(QString::fromLatin1(item.name));
+            if (!item.command) continue;
+            const Command command = *item.command;
+            menuItems_[command] = action;
+            connect(action, &QAction::triggered, this,
+                    [this, command] { emit commandPicked(command, Origin::Menu); });
         }
     }
 }
 
 void MainWindow::BuildToolbar() {
     for (const ToolbarButton& b : kToolbarButtons) {
-        const QString name = QString::fromLatin1(b.image);
         auto* image = new ImageButton(form_);
-        image->setObjectName(name);
+        image->setObjectName(QString::fromLatin1(b.image));
         image->setGeometry(TwipsRect(b.left, b.top, kButtonSideTwips, kButtonSideTwips));
         // A picture has no text of its own; its caption names it for assistive tools.
         image->setAccessibleName(QString::fromLatin1(b.caption));
-        buttons_[name] = image;
-        connect(image, &ImageButton::clicked, this, [this, name] { emit commandPicked(name); });
+        const Command command = b.command;
+        buttons_[command] = image;
+        connect(image, &ImageButton::clicked, this,
+                [this, command] { emit commandPicked(command, Origin::Toolbar); });
 
         QLabel* caption =
             MakeLabel(form_, QString::fromLatin1(b.label), QString::fromLatin1(b.caption),
@@ -123,32 +125,36 @@ void MainWindow::BuildToolbar() {
 
 void MainWindow::BuildInfoLabels() {
     const struct {
-        int number;
+        InfoLabel role;
+        const char* name;
         const char* caption;
         int top;
-    } labels[] = {{8, "Width:", 4440}, {9, "Height:", 4800}, {10, "Time to Build:", 5160}};
+    } labels[] = {{InfoLabel::Width, "Label8", "Width:", 4440},
+                  {InfoLabel::Height, "Label9", "Height:", 4800},
+                  {InfoLabel::Time, "Label10", "Time to Build:", 5160}};
     for (const auto& l : labels) {
-        QLabel* label = MakeLabel(form_, QStringLiteral("Label%1").arg(l.number),
+        QLabel* label = MakeLabel(form_, QString::fromLatin1(l.name),
                                   QString::fromLatin1(l.caption), TwipsRect(360, l.top, 2895, 255));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        infoLabels_[l.number] = label;
+        infoLabels_[l.role] = label;
     }
 }
 
-ImageButton* MainWindow::button(const QString& image) const {
-    const auto it = buttons_.find(image);
-    return it == buttons_.end() ? nullptr : it->second;
+namespace {
+
+template <class Key, class Widget>
+Widget* Find(const std::map<Key, Widget*>& widgets, Key key) {
+    const auto it = widgets.find(key);
+    return it == widgets.end() ? nullptr : it->second;
 }
 
-QLabel* MainWindow::infoLabel(int number) const {
-    const auto it = infoLabels_.find(number);
-    return it == infoLabels_.end() ? nullptr : it->second;
-}
+}  // namespace
 
-QAction* MainWindow::menuItem(const QString& name) const {
-    const auto it = menuItems_.find(name);
-    return it == menuItems_.end() ? nullptr : it->second;
-}
+ImageButton* MainWindow::button(Command command) const { return Find(buttons_, command); }
+
+QAction* MainWindow::menuItem(Command command) const { return Find(menuItems_, command); }
+
+QLabel* MainWindow::infoLabel(InfoLabel label) const { return Find(infoLabels_, label); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closeHandler_ || closeHandler_())

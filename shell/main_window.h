@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/effects.h"
+#include "shell/command_id.h"
 #include "shell/toolbar.h"
 
 namespace qw {
@@ -24,17 +26,18 @@ class MainWindow : public QMainWindow {
 
     FormImage& formImage() const { return *form_; }
     CanvasView& canvasView() const { return *canvasView_; }
-    ImageButton* button(const QString& image) const;
-    QLabel* infoLabel(int number) const;  // 8, 9 or 10
-    QAction* menuItem(const QString& name) const;
+    // The toolbar button or the menu item that gives `command`; null where there is none.
+    ImageButton* button(Command command) const;
+    QAction* menuItem(Command command) const;
+    QLabel* infoLabel(InfoLabel label) const;
 
     // Decides what closing the window with its close box does; returns true when the window may
     // close.
     void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
 
   signals:
-    // A menu item or toolbar button was picked; `source` is its object name.
-    void commandPicked(const QString& source);
+    // A menu item or toolbar button was picked.
+    void commandPicked(qw::Command command, qw::Origin origin);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,9 +49,9 @@ class MainWindow : public QMainWindow {
 
     FormImage* form_ = nullptr;
     CanvasView* canvasView_ = nullptr;
-    std::map<QString, ImageButton*> buttons_;
-    std::map<int, QLabel*> infoLabels_;
-    std::map<QString, QAction*> menuItems_;
+    std::map<Command, ImageButton*> buttons_;
+    std::map<InfoLabel, QLabel*> infoLabels_;
+    std::map<Command, QAction*> menuItems_;
     std::function<bool()> closeHandler_;
 };
 

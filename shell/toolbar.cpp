@@ -8,29 +8,32 @@
 
 namespace qw {
 
+// clang-format off
 const std::array<ToolbarButton, 12> kToolbarButtons = {{
-    {"Image5", 1, 1, 480, 560, "Label1", 360, 260, 735, "New", 9, 12},
-    {"Image3", 1, 2, 1560, 560, "Label2", 1320, 260, 975, "Dimensions", 13, 14},
-    {"Image7", 1, 3, 2640, 560, "Label3", 2520, 260, 735, "Build", 1, 2},
-    {"Image6", 2, 1, 480, 1520, "Label4", 240, 1215, 975, "Solve Maze", 4, 5},
-    {"Image1", 2, 2, 1560, 1520, "Label5", 1440, 1220, 735, "Print", 10, 11},
-    {"Image2", 2, 3, 2640, 1520, "Label6", 2280, 1220, 1215, "Print Solution", 7, 8},
-    {"Image8", 3, 1, 480, 2480, "Label7", 360, 2180, 735, "Save As", 15, 18},
-    {"Image11", 3, 2, 1560, 2480, "Label11", 1320, 2160, 975, "Sound", 19, 20},
-    {"Image4", 3, 3, 2640, 2480, "Label12", 2520, 2175, 735, "Help", 3, 6},
-    {"Image10", 4, 1, 480, 3440, "Label13", 360, 3140, 735, "Ordering", 16, 17},
-    {"Image12", 4, 2, 1560, 3440, "Label14", 1440, 3140, 735, "About", 21, 24},
-    {"Image9", 4, 3, 2640, 3440, "Label15", 2640, 3140, 495, "Quit", 22, 23},
+    {Command::New, "Image5", 1, 1, 480, 560, "Label1", 360, 260, 735, "New", 9, 12},
+    {Command::Initialize, "Image3", 1, 2, 1560, 560, "Label2", 1320, 260, 975, "Dimensions", 13, 14},
+    {Command::Build, "Image7", 1, 3, 2640, 560, "Label3", 2520, 260, 735, "Build", 1, 2},
+    {Command::ShowSolution, "Image6", 2, 1, 480, 1520, "Label4", 240, 1215, 975, "Solve Maze", 4, 5},
+    {Command::Print, "Image1", 2, 2, 1560, 1520, "Label5", 1440, 1220, 735, "Print", 10, 11},
+    {Command::PrintWithSolution, "Image2", 2, 3, 2640, 1520, "Label6", 2280, 1220, 1215, "Print Solution", 7, 8},
+    {Command::SaveAs, "Image8", 3, 1, 480, 2480, "Label7", 360, 2180, 735, "Save As", 15, 18},
+    {Command::Sound, "Image11", 3, 2, 1560, 2480, "Label11", 1320, 2160, 975, "Sound", 19, 20},
+    {Command::HelpFeatures, "Image4", 3, 3, 2640, 2480, "Label12", 2520, 2175, 735, "Help", 3, 6},
+    {Command::Ordering, "Image10", 4, 1, 480, 3440, "Label13", 360, 3140, 735, "Ordering", 16, 17},
+    {Command::About, "Image12", 4, 2, 1560, 3440, "Label14", 1440, 3140, 735, "About", 21, 24},
+    {Command::Exit, "Image9", 4, 3, 2640, 3440, "Label15", 2640, 3140, 495, "Quit", 22, 23},
 }};
 
-const std::array<const char*, 12> kFaceLoadingOrder = {
-    "Image8", "Image7", "Image6", "Image1",  "Image2",  "Image3",
-    "Image4", "Image5", "Image9", "Image10", "Image11", "Image12",
+const std::array<Command, 12> kFaceLoadingOrder = {
+    Command::SaveAs,       Command::Build, Command::ShowSolution, Command::Print,
+    Command::PrintWithSolution, Command::Initialize, Command::HelpFeatures, Command::New,
+    Command::Exit,         Command::Ordering, Command::Sound, Command::About,
 };
+// clang-format on
 
-const ToolbarButton* FindToolbarButton(const QString& image) {
+const ToolbarButton* FindToolbarButton(Command command) {
     for (const ToolbarButton& b : kToolbarButtons)
-        if (image == QLatin1String(b.image)) return &b;
+        if (b.command == command) return &b;
     return nullptr;
 }
 

@@ -7,12 +7,15 @@
 #include <QWidget>
 #include <array>
 
+#include "shell/command_id.h"
+
 namespace qw {
 
 class FormImage;
 
 // One button of the toolbar, places in twips within the window.
 struct ToolbarButton {
+    Command command;
     const char* image;  // object name of the button, Image1..Image12
     int row;            // 1..4
     int column;         // 1..3
@@ -32,10 +35,10 @@ inline constexpr int kCaptionHeightTwips = 255;
 
 // In frame-grid order: row 1 to 4, within a row column 1 to 3.
 extern const std::array<ToolbarButton, 12> kToolbarButtons;
-const ToolbarButton* FindToolbarButton(const QString& image);
+const ToolbarButton* FindToolbarButton(Command command);
 
 // The order in which the buttons get their released faces when the window loads.
-extern const std::array<const char*, 12> kFaceLoadingOrder;
+extern const std::array<Command, 12> kFaceLoadingOrder;
 
 // A picture that reports clicks: pressed and released over it with the left button.
 class ImageButton : public QLabel {

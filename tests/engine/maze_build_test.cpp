@@ -182,13 +182,13 @@ TEST(BuildMaze, EffectsComeInOrder) {
         "pointer hourglass",
         "yield 76",
         "status:  Status:  Building Maze...",
-        "show form6",
+        "show progress",
         "yield 41",
         "status:  Status:  Finishing touches on maze...",
         "yield 76",
         "pointer default",
         "draw maze",
-        "label Label10:  Time to build: 3 seconds",
+        "label time:  Time to build: 3 seconds",
     };
     EXPECT_EQ(fx.calls, expected);
 }
@@ -212,7 +212,7 @@ TEST(BuildMaze, BuildTimeText) {
         clock.seconds = {c.start, c.end};
         RandomGenerator rng(1);
         BuildMaze(s, fx, clock, rng);
-        EXPECT_EQ(fx.calls.back(), std::string("label Label10: ") + c.label);
+        EXPECT_EQ(fx.calls.back(), std::string("label time: ") + c.label);
     }
 }
 

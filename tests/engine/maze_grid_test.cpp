@@ -71,13 +71,13 @@ TEST_P(InitializeGridSizes, LabelsSizesAndFlags) {
             for (int k = 1; k <= kFlagCount; ++k) ASSERT_EQ(s.grid.Get(k, r, col), 1);
 
     const std::vector<std::string> expected = {
-        "label Label9:  Height: " + std::to_string(c.rows),
-        "label Label8:  Width:  " + std::to_string(c.columns),
-        "label Label10: ",
+        "label height:  Height: " + std::to_string(c.rows),
+        "label width:  Width:  " + std::to_string(c.columns),
+        "label time: ",
         "status: Status:  Initializing Maze...",
-        "show form6",
+        "show progress",
         "yield 101",
-        "close form6",
+        "close progress",
     };
     EXPECT_EQ(fx.calls, expected);
 }

@@ -138,7 +138,7 @@ TEST(DrawMaze, BelowTenRowsTheStatusNeverToggles) {
     DrawMaze(s, fx, canvas);
     const std::vector<std::string> expected = {
         "pointer hourglass", "yield 76",        "status:  Status:  Sending Maze to Screen...",
-        "yield 41",          "pointer default", "close form6"};
+        "yield 41",          "pointer default", "close progress"};
     EXPECT_EQ(fx.calls, expected);
 }
 
@@ -181,7 +181,7 @@ TEST(DrawMaze, TogglesTheStatusEveryTenRowsBeforeDrawingThatRow) {
                     DrawCellWalls(firstRows, 0, 0, 1, 1, s.grid, r, col);
             EXPECT_EQ(linesAtPause[t + 1], firstRows.calls.size()) << "toggle " << t;
         }
-        EXPECT_EQ(fx.calls.back(), "close form6");
+        EXPECT_EQ(fx.calls.back(), "close progress");
         EXPECT_EQ(fx.calls[fx.calls.size() - 2], "pointer default");
     }
 }

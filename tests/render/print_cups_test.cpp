@@ -87,7 +87,7 @@ TEST_F(CupsPrintTest, PrintMazeSendsOnePageWithTheWalls) {
     AlertsRecorder alerts;
     PrintMaze(s, fx, port, alerts);
     EXPECT_TRUE(alerts.calls.empty()) << (alerts.calls.empty() ? "" : alerts.calls.back());
-    EXPECT_EQ(fx.calls.back(), "close form6");
+    EXPECT_EQ(fx.calls.back(), "close progress");
 
     // One job of one page: the printer was not probed with a blank sheet.
     const QStringList pdfs = NewPdfs(out, before, 1);

@@ -36,7 +36,7 @@ TEST(PrintWithoutPrinter, TellsTheUserAndLeavesMazeAndCanvasAlone) {
         "beep", "message Error: No page was printed. No printer is set up on this computer."};
     EXPECT_EQ(alerts.calls, told);
     ASSERT_GE(fx.calls.size(), 2u);
-    EXPECT_EQ(fx.calls[fx.calls.size() - 2], "close form6");
+    EXPECT_EQ(fx.calls[fx.calls.size() - 2], "close progress");
     EXPECT_EQ(fx.calls.back(), "pointer default");
     EXPECT_EQ(canvas.image(), canvasBefore);
     RecordingSurface wallsAfter;

@@ -34,12 +34,12 @@ struct Snapshot {
 const std::vector<std::string> kPrintEffects = {
     "pointer hourglass",
     "status:  Status:  Sending Maze to Print Spooler...",
-    "show form6",
+    "show progress",
     "yield 41",
     "status:  Status:  Finalizing the Printing of your maze...",
     "yield 41",
     "pointer default",
-    "close form6",
+    "close progress",
 };
 
 TEST(PrintMaze, DrawsTheCanvasWallsAtTwiceTheScaleThenEndsTheDocument) {
@@ -186,8 +186,8 @@ TEST(PrintMaze, WithoutAPrinterNothingIsDrawnAndTheUserIsTold) {
     EXPECT_EQ(port.probes, 1);
     const std::vector<std::string> effects = {
         "pointer hourglass", "status:  Status:  Sending Maze to Print Spooler...",
-        "show form6",        "yield 41",
-        "close form6",       "pointer default"};
+        "show progress",     "yield 41",
+        "close progress",    "pointer default"};
     EXPECT_EQ(fx.calls, effects);
     const std::vector<std::string> told = {
         "beep", "message Error: No page was printed. No printer is set up on this computer."};
@@ -209,7 +209,7 @@ TEST(PrintMaze, APageThatFailsIsReportedWithItsReason) {
         "beep", "message Error: No page was printed. The printer did not accept the page."};
     EXPECT_EQ(alerts.calls, told);
     ASSERT_GE(fx.calls.size(), 2u);
-    EXPECT_EQ(fx.calls[fx.calls.size() - 2], "close form6");
+    EXPECT_EQ(fx.calls[fx.calls.size() - 2], "close progress");
     EXPECT_EQ(fx.calls.back(), "pointer default");
     EXPECT_EQ(fx.Matching("status: ").back(),
               "status:  Status:  Finalizing the Printing of your maze...");
@@ -244,7 +244,7 @@ TEST(PrintMazeWithSolution, NoRouteFoundPrintsNothing) {
         "beep",
         "message Error: No page was printed. No way from the entrance to the exit was found."};
     EXPECT_EQ(alerts.calls, told);
-    EXPECT_TRUE(fx.Matching("show form6").empty());
+    EXPECT_TRUE(fx.Matching("show progress").empty());
 }
 
 }  // namespace

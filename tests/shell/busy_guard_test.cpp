@@ -53,15 +53,15 @@ TEST_F(BusyGuardTest, SecondBuildDuringABuildWaitsAndThenBuildsAgain) {
     clock_.seconds = {0, 5, 100, 108};
     QString timeDuringPause;
     DuringPause pause(*shell_, kStatusBuilding, [&] {
-        Pick("Image7");
-        timeDuringPause = W().infoLabel(10)->text();
+        Pick(Command::Build, Origin::Toolbar);
+        timeDuringPause = W().infoLabel(InfoLabel::Time)->text();
     });
-    Pick("menubuild");
+    Pick(Command::Build, Origin::Menu);
     ASSERT_TRUE(pause.delivered());
     EXPECT_TRUE(pause.wasBusy);
     EXPECT_EQ(pause.pendingAfter, 1u);
     EXPECT_EQ(timeDuringPause, "");  // nothing finished inside the first build
-    EXPECT_EQ(W().infoLabel(10)->text(), " Time to build: 8 seconds");
+    EXPECT_EQ(W().infoLabel(InfoLabel::Time)->text(), " Time to build: 8 seconds");
     EXPECT_EQ(shell_->commands().busyGuard().pending(), 0u);
     EXPECT_EQ(PerfectMazeFault(S()), "");
     EXPECT_EQ(log_, EventLog{"click click1.wav"});  // the button clicked at once
@@ -70,10 +70,10 @@ TEST_F(BusyGuardTest, SecondBuildDuringABuildWaitsAndThenBuildsAgain) {
 
 TEST_F(BusyGuardTest, NewDuringABuildTrashesTheFinishedMaze) {
     Initialize(40, 40);
-    DuringPause pause(*shell_, kStatusBuilding, [&] { Pick("menunew"); });
-    Pick("menubuild");
+    DuringPause pause(*shell_, kStatusBuilding, [&] { Pick(Command::New, Origin::Menu); });
+    Pick(Command::Build, Origin::Menu);
     ASSERT_TRUE(pause.delivered());
-    EXPECT_FALSE(W().infoLabel(10)->text().isEmpty());  // the build finished
+    EXPECT_FALSE(W().infoLabel(InfoLabel::Time)->text().isEmpty());  // the build finished
     EXPECT_EQ(S().isBuilt, 0);
     EXPECT_EQ(S().isInitialized, 0);
     EXPECT_EQ(BlackPixels(Canvas()), 0);
@@ -86,10 +86,10 @@ TEST_F(BusyGuardTest, DoneDuringABuildReinitializesAfterIt) {
     d->heightBar()->setValue(9);
     DuringPause pause(*shell_, kStatusBuilding,
                       [&] { QTest::mouseClick(d->doneButton(), Qt::LeftButton); });
-    Pick("menubuild");
+    Pick(Command::Build, Origin::Menu);
     ASSERT_TRUE(pause.delivered());
     EXPECT_EQ(pause.pendingAfter, 1u);
-    EXPECT_FALSE(W().infoLabel(10)->text().isEmpty() && S().gridColumns == 40);
+    EXPECT_FALSE(W().infoLabel(InfoLabel::Time)->text().isEmpty() && S().gridColumns == 40);
     EXPECT_EQ(S().gridColumns, 20);
     EXPECT_EQ(S().gridRows, 9);
     EXPECT_EQ(S().isBuilt, 0);
@@ -104,11 +104,11 @@ TEST_F(BusyGuardTest, ExitDuringABuildEndsTheProgramOnceTheBuildIsDone) {
     Initialize(40, 40);
     int endsDuringBuild = -1;
     DuringPause pause(*shell_, kStatusBuilding, [&] {
-        Pick("menuexit");
+        Pick(Command::Exit, Origin::Menu);
         W().close();  // the close box as well: the window stays until the exit runs
         endsDuringBuild = end_.count;
     });
-    Pick("menubuild");
+    Pick(Command::Build, Origin::Menu);
     ASSERT_TRUE(pause.delivered());
     EXPECT_EQ(endsDuringBuild, 0);
     EXPECT_EQ(end_.count, 1);
@@ -117,7 +117,7 @@ TEST_F(BusyGuardTest, ExitDuringABuildEndsTheProgramOnceTheBuildIsDone) {
 }
 
 TEST_F(BusyGuardTest, BuildDuringInitializeGridRunsOnTheFinishedGrid) {
-    DuringPause pause(*shell_, kInitializing, [&] { Pick("menubuild"); });
+    DuringPause pause(*shell_, kInitializing, [&] { Pick(Command::Build, Origin::Menu); });
     Initialize(30, 25);
     ASSERT_TRUE(pause.delivered());
     EXPECT_EQ(pause.gridAtPause, 0);  // the new grid was still all 0 during the pause
@@ -144,14 +144,14 @@ TEST_F(BusyGuardTest, SecondDoneDuringInitializeGridReplacesTheGridAfterwards) {
     for (int r = 1; r <= 45; ++r)
         for (int c = 1; c <= 50; ++c)
             for (int k = 1; k <= kFlagCount; ++k) ASSERT_EQ(S().grid.Get(k, r, c), 1);
-    Pick("menubuild");
+    Pick(Command::Build, Origin::Menu);
     EXPECT_EQ(PerfectMazeFault(S()), "");
 }
 
 TEST_F(BusyGuardTest, ExitAndTrashDuringInitializeGridWaitForIt) {
     DuringPause pause(*shell_, kInitializing, [&] {
-        Pick("menutrash");  // refused after the initialisation: nothing is built
-        Pick("Image9");
+        Pick(Command::Trash, Origin::Menu);  // refused after the initialisation: nothing is built
+        Pick(Command::Exit, Origin::Toolbar);
     });
     Initialize(20, 20);
     ASSERT_TRUE(pause.delivered());
@@ -166,10 +166,10 @@ TEST_F(BusyGuardTest, WindowCommandsRunAtOnceDuringABuild) {
     Initialize(40, 40);
     DimensionsDialog* opened = nullptr;
     DuringPause pause(*shell_, kStatusBuilding, [&] {
-        Pick("menuinit");
+        Pick(Command::Initialize, Origin::Menu);
         opened = shell_->dimensionsDialog();
     });
-    Pick("menubuild");
+    Pick(Command::Build, Origin::Menu);
     ASSERT_TRUE(pause.delivered());
     EXPECT_NE(opened, nullptr);
     EXPECT_EQ(pause.pendingAfter, 0u);

@@ -16,13 +16,14 @@ class CommandTableTest : public ShellTest {};
 enum class Stage { NotInitialized, Initialized, Built };
 
 struct RefusalCase {
-    const char* source;
+    Command command;
+    Origin origin;
     Stage stage;
     const char* text;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) {
-    *os << c.source << " at stage " << int(c.stage);
+    *os << Way{c.command, c.origin} << " at stage " << int(c.stage);
 }
 
 class Refusals : public ShellTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -30,21 +31,21 @@ class Refusals : public ShellTest, public ::testing::WithParamInterface<RefusalC
 TEST_P(Refusals, BeepThenErrorBoxAndNothingChanges) {
     const RefusalCase& c = GetParam();
     if (c.stage != Stage::NotInitialized) Initialize(8, 7);
-    if (c.stage == Stage::Built) Pick("menubuild");
+    if (c.stage == Stage::Built) Pick(Command::Build, Origin::Menu);
     const ProgramState before = S();
     const QImage canvasBefore = Canvas();
     log_.clear();
 
     // The face the button shows while its click sound starts, and during the first pause.
     std::vector<int> faces;
-    ImageButton* button = W().button(QString::fromLatin1(c.source));
+    ImageButton* button = c.origin == Origin::Toolbar ? W().button(c.command) : nullptr;
     if (button) {
         sound_.onPlay = [&] {
             faces.push_back(button->face());
             QTimer::singleShot(0, [&] { faces.push_back(button->face()); });
         };
     }
-    Pick(c.source);
+    Pick(c.command, c.origin);
 
     const bool isButton = button != nullptr;
     const EventLog expected =
@@ -53,7 +54,7 @@ TEST_P(Refusals, BeepThenErrorBoxAndNothingChanges) {
     EXPECT_EQ(log_, expected);
     EXPECT_EQ(answerer_->warningIcons, 1);
     if (isButton) {
-        const ToolbarButton* b = FindToolbarButton(QString::fromLatin1(c.source));
+        const ToolbarButton* b = FindToolbarButton(c.command);
         // Released while the click starts, pressed during the pause, released again at the end.
         EXPECT_EQ(faces, (std::vector<int>{b->releasedFace, b->pressedFace}));
         EXPECT_EQ(button->face(), b->releasedFace);
@@ -67,31 +68,32 @@ TEST_P(Refusals, BeepThenErrorBoxAndNothingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryGuard, Refusals,
-    ::testing::Values(RefusalCase{"menubuild", Stage::NotInitialized, kRefuseBuild},
-                      RefusalCase{"Image7", Stage::NotInitialized, kRefuseBuild},
-                      RefusalCase{"menusol", Stage::Initialized, kRefuseSolution},
-                      RefusalCase{"Image6", Stage::Initialized, kRefuseSolution},
-                      RefusalCase{"menutrash", Stage::Initialized, kRefuseTrash},
-                      RefusalCase{"Image5", Stage::Initialized, kRefuseTrash},
-                      RefusalCase{"Image5", Stage::NotInitialized, kRefuseTrash},
-                      RefusalCase{"menuprint", Stage::Initialized, kRefusePrint},
-                      RefusalCase{"Image1", Stage::NotInitialized, kRefusePrint},
-                      RefusalCase{"menuwithout", Stage::Initialized, kRefusePrint},
-                      RefusalCase{"Image2", Stage::Initialized, kRefusePrint},
-                      RefusalCase{"menusave", Stage::Initialized, kRefuseSave},
-                      RefusalCase{"Image8", Stage::NotInitialized, kRefuseSave}));
+    ::testing::Values(
+        RefusalCase{Command::Build, Origin::Menu, Stage::NotInitialized, kRefuseBuild},
+        RefusalCase{Command::Build, Origin::Toolbar, Stage::NotInitialized, kRefuseBuild},
+        RefusalCase{Command::ShowSolution, Origin::Menu, Stage::Initialized, kRefuseSolution},
+        RefusalCase{Command::ShowSolution, Origin::Toolbar, Stage::Initialized, kRefuseSolution},
+        RefusalCase{Command::Trash, Origin::Menu, Stage::Initialized, kRefuseTrash},
+        RefusalCase{Command::New, Origin::Toolbar, Stage::Initialized, kRefuseTrash},
+        RefusalCase{Command::New, Origin::Toolbar, Stage::NotInitialized, kRefuseTrash},
+        RefusalCase{Command::Print, Origin::Menu, Stage::Initialized, kRefusePrint},
+        RefusalCase{Command::Print, Origin::Toolbar, Stage::NotInitialized, kRefusePrint},
+        RefusalCase{Command::PrintWithSolution, Origin::Menu, Stage::Initialized, kRefusePrint},
+        RefusalCase{Command::PrintWithSolution, Origin::Toolbar, Stage::Initialized, kRefusePrint},
+        RefusalCase{Command::SaveAs, Origin::Menu, Stage::Initialized, kRefuseSave},
+        RefusalCase{Command::SaveAs, Origin::Toolbar, Stage::NotInitialized, kRefuseSave}));
 
 TEST_F(CommandTableTest, CommandsWhoseGuardHoldsRunWithoutARefusal) {
     Initialize(9, 6);
-    Pick("Image7");
+    Pick(Command::Build, Origin::Toolbar);
     EXPECT_EQ(S().isBuilt, 1);
     EXPECT_EQ(PerfectMazeFault(S()), "");
-    EXPECT_TRUE(W().infoLabel(10)->text().startsWith(" Time to build: "));
-    Pick("Image6");
+    EXPECT_TRUE(W().infoLabel(InfoLabel::Time)->text().startsWith(" Time to build: "));
+    Pick(Command::ShowSolution, Origin::Toolbar);
     EXPECT_EQ(S().solutionStale, 0);
-    Pick("menuwithout");
+    Pick(Command::PrintWithSolution, Origin::Menu);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("printed.pdf"))));
-    Pick("menutrash");
+    Pick(Command::Trash, Origin::Menu);
     EXPECT_EQ(S().isBuilt, 0);
     // Done, the Build button and the Solve Maze button clicked; nothing refused.
     EXPECT_EQ(log_, (EventLog{"click click1.wav", "click click1.wav", "click click1.wav"}));
@@ -99,20 +101,20 @@ TEST_F(CommandTableTest, CommandsWhoseGuardHoldsRunWithoutARefusal) {
 
 TEST_F(CommandTableTest, ClicksFollowTheSoundSwitchAndMenusNeverClick) {
     S().soundOn = 0;
-    Pick("Image3");  // Dimensions button
+    Pick(Command::Initialize, Origin::Toolbar);  // Dimensions button
     S().soundOn = 2;
-    Pick("Image12");
+    Pick(Command::About, Origin::Toolbar);
     EXPECT_TRUE(log_.empty());
     S().soundOn = 1;
-    Pick("menuinit");
-    Pick("Image11");
+    Pick(Command::Initialize, Origin::Menu);
+    Pick(Command::Sound, Origin::Toolbar);
     EXPECT_EQ(log_, EventLog{"click click1.wav"});
 }
 
 TEST_F(CommandTableTest, BuildDrawsTheMazeOnTheCanvasAndClosesTheProgressWindow) {
     Initialize(12, 10);
     EXPECT_EQ(BlackPixels(Canvas()), 0);
-    Pick("menubuild");
+    Pick(Command::Build, Origin::Menu);
     EXPECT_GT(BlackPixels(Canvas()), 0);
     EXPECT_FALSE(shell_->progressWindow().isVisible());
     EXPECT_EQ(W().cursor().shape(), Qt::ArrowCursor);
@@ -123,62 +125,64 @@ TEST_F(CommandTableTest, FileNewClearsWithoutAskingWhileTrashAndTheNewButtonNeed
     // Initialised, nothing built: File > New clears and forgets the initialisation.
     Initialize(8, 8);
     log_.clear();
-    Pick("menunew");
+    Pick(Command::New, Origin::Menu);
     EXPECT_TRUE(log_.empty());
     EXPECT_EQ(S().isInitialized, 0);
     EXPECT_EQ(S().isBuilt, 0);
-    Pick("menubuild");
+    Pick(Command::Build, Origin::Menu);
     EXPECT_EQ(log_, (EventLog{"beep", std::string("box Error: ") + kRefuseBuild}));
 
     // Built: the New button trashes like Maze > Trash; labels and grid stay.
-    for (const char* source : {"Image5", "menutrash"}) {
-        SCOPED_TRACE(source);
+    for (const Way way : {Way{Command::New, Origin::Toolbar}, Way{Command::Trash, Origin::Menu}}) {
+        SCOPED_TRACE(testing::PrintToString(way));
         InitializeAndBuild(8, 8);
         S().solutionStale = 0;
-        const QString width = W().infoLabel(8)->text();
-        const QString time = W().infoLabel(10)->text();
+        const QString width = W().infoLabel(InfoLabel::Width)->text();
+        const QString time = W().infoLabel(InfoLabel::Time)->text();
         log_.clear();
-        Pick(source);
+        Pick(way);
         EXPECT_EQ(BlackPixels(Canvas()), 0);
         EXPECT_EQ(S().isBuilt, 0);
         EXPECT_EQ(S().isInitialized, 0);
         EXPECT_EQ(S().solutionStale, 1);
-        EXPECT_EQ(W().infoLabel(8)->text(), width);
-        EXPECT_EQ(W().infoLabel(10)->text(), time);
+        EXPECT_EQ(W().infoLabel(InfoLabel::Width)->text(), width);
+        EXPECT_EQ(W().infoLabel(InfoLabel::Time)->text(), time);
         EXPECT_TRUE(S().grid.allocated());
         // Refused afterwards although grid and stored path still exist.
         log_.clear();
-        Pick("menusol");
+        Pick(Command::ShowSolution, Origin::Menu);
         EXPECT_EQ(log_, (EventLog{"beep", std::string("box Error: ") + kRefuseSolution}));
     }
 }
 
 TEST_F(CommandTableTest, LabelsAfterDoneAndDoneAfterABuildKeepsTheOldDrawing) {
-    EXPECT_EQ(W().infoLabel(8)->text(), "Width:");
-    EXPECT_EQ(W().infoLabel(9)->text(), "Height:");
-    EXPECT_EQ(W().infoLabel(10)->text(), "Time to Build:");
+    EXPECT_EQ(W().infoLabel(InfoLabel::Width)->text(), "Width:");
+    EXPECT_EQ(W().infoLabel(InfoLabel::Height)->text(), "Height:");
+    EXPECT_EQ(W().infoLabel(InfoLabel::Time)->text(), "Time to Build:");
     InitializeAndBuild(25, 13);
-    EXPECT_EQ(W().infoLabel(8)->text(), " Width:  25");
-    EXPECT_EQ(W().infoLabel(9)->text(), " Height: 13");
+    EXPECT_EQ(W().infoLabel(InfoLabel::Width)->text(), " Width:  25");
+    EXPECT_EQ(W().infoLabel(InfoLabel::Height)->text(), " Height: 13");
     const QImage drawn = Canvas();
 
     Initialize(30, 31);
-    EXPECT_EQ(W().infoLabel(8)->text(), " Width:  30");
-    EXPECT_EQ(W().infoLabel(9)->text(), " Height: 31");
-    EXPECT_EQ(W().infoLabel(10)->text(), "");
+    EXPECT_EQ(W().infoLabel(InfoLabel::Width)->text(), " Width:  30");
+    EXPECT_EQ(W().infoLabel(InfoLabel::Height)->text(), " Height: 31");
+    EXPECT_EQ(W().infoLabel(InfoLabel::Time)->text(), "");
     EXPECT_EQ(Canvas(), drawn);
     EXPECT_EQ(S().isBuilt, 0);
     EXPECT_EQ(shell_->dimensionsDialog(), nullptr);
     log_.clear();
-    for (const char* source : {"menusol", "menusave", "menuprint", "menutrash"}) Pick(source);
+    for (const Command command :
+         {Command::ShowSolution, Command::SaveAs, Command::Print, Command::Trash})
+        Pick(command, Origin::Menu);
     EXPECT_EQ(log_.size(), 8u);
     EXPECT_EQ(log_[1], std::string("box Error: ") + kRefuseSolution);
 
-    Pick("menubuild");
+    Pick(Command::Build, Origin::Menu);
     EXPECT_EQ(S().gridColumns, 30);
     EXPECT_EQ(S().gridRows, 31);
     log_.clear();
-    Pick("menusol");
+    Pick(Command::ShowSolution, Origin::Menu);
     EXPECT_TRUE(log_.empty());
     EXPECT_EQ(S().solutionStale, 0);
 }
@@ -206,7 +210,7 @@ TEST_F(CommandTableTest, ShowSolutionSearchesOnceAndDrawsTheSamePathAgain) {
     const int wallsOnly = BlackPixels(Canvas());
     {
         StatusWatch watch(shell_->progressWindow());
-        Pick("menusol");
+        Pick(Command::ShowSolution, Origin::Menu);
         EXPECT_EQ(watch.texts, (std::vector<std::string>{kStatusAnalyzing, kStatusPreparing}));
     }
     EXPECT_EQ(S().solutionStale, 0);
@@ -221,7 +225,7 @@ TEST_F(CommandTableTest, ShowSolutionSearchesOnceAndDrawsTheSamePathAgain) {
     for (int r = 1; r <= S().gridRows; ++r)
         for (int c = 1; c <= S().gridColumns; ++c) S().grid.Set(Unsearched, r, c, 1);
     StatusWatch watch(shell_->progressWindow());
-    Pick("Image6");
+    Pick(Command::ShowSolution, Origin::Toolbar);
     EXPECT_EQ(watch.texts, (std::vector<std::string>{kStatusAnalyzing, kStatusPreparing}));
     for (int r = 1; r <= S().gridRows; ++r)
         for (int c = 1; c <= S().gridColumns; ++c) ASSERT_EQ(S().grid.Get(Unsearched, r, c), 1);
@@ -231,7 +235,7 @@ TEST_F(CommandTableTest, ShowSolutionSearchesOnceAndDrawsTheSamePathAgain) {
 
 TEST_F(CommandTableTest, SaveAsWritesTheCanvasUnderTheExactNameAndOffersItAgain) {
     InitializeAndBuild(10, 10);
-    Pick("menusol");
+    Pick(Command::ShowSolution, Origin::Menu);
     std::vector<QStringList> shownFilters;
     std::vector<QString> offeredNames;
     const QString target = QString::fromStdString(Path("maze"));
@@ -248,7 +252,7 @@ TEST_F(CommandTableTest, SaveAsWritesTheCanvasUnderTheExactNameAndOffersItAgain)
         d.selectFile(target);
         QMetaObject::invokeMethod(&d, "accept");
     };
-    Pick("menusave");
+    Pick(Command::SaveAs, Origin::Menu);
     ASSERT_TRUE(QFile::exists(target));
     EXPECT_EQ(QImageReader(target).format(), "bmp");
     const QImage saved(target, "bmp");
@@ -256,7 +260,7 @@ TEST_F(CommandTableTest, SaveAsWritesTheCanvasUnderTheExactNameAndOffersItAgain)
               Canvas().convertToFormat(QImage::Format_RGB32));
 
     QFile::remove(target);
-    Pick("Image8");
+    Pick(Command::SaveAs, Origin::Toolbar);
     EXPECT_TRUE(QFile::exists(target));
     ASSERT_EQ(shownFilters.size(), 2u);
     EXPECT_EQ(shownFilters[0], (QStringList{"Bitmaps (*.bmp)", "All Files (*.*)"}));
@@ -266,7 +270,7 @@ TEST_F(CommandTableTest, SaveAsWritesTheCanvasUnderTheExactNameAndOffersItAgain)
     // Cancelled: nothing written.
     QFile::remove(target);
     answerer_->onFileDialog = [](QFileDialog& d) { d.reject(); };
-    Pick("menusave");
+    Pick(Command::SaveAs, Origin::Menu);
     EXPECT_FALSE(QFile::exists(target));
 }
 
@@ -281,7 +285,7 @@ TEST_F(CommandTableTest, AllFilesChoiceListsNamesWithoutADot) {
         allPatterns = model->nameFilters();
         d.reject();
     };
-    Pick("menusave");
+    Pick(Command::SaveAs, Origin::Menu);
     EXPECT_TRUE(QDir::match(bitmapPatterns, QStringLiteral("maze.bmp")));
     EXPECT_FALSE(QDir::match(bitmapPatterns, QStringLiteral("maze")));
     EXPECT_TRUE(QDir::match(allPatterns, QStringLiteral("maze")));

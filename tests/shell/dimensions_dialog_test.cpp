@@ -30,7 +30,7 @@ TEST_F(DimensionsDialogTest, FirstOpeningShowsSixBySixWithFocusOnDone) {
     EXPECT_FALSE(d->cancelButton()->isDefault() || d->cancelButton()->autoDefault());
     EXPECT_EQ(d->findChild<QGroupBox*>("Frame3")->title(), "Current Dimensions");
     // The main window stays usable while the dialog is open.
-    Pick("menubuild");
+    Pick(Command::Build, Origin::Menu);
     EXPECT_EQ(log_.back(), std::string("box Error: ") + kRefuseBuild);
 }
 
@@ -88,7 +88,7 @@ TEST_F(DimensionsDialogTest, CancelKeepsTheMovedValuesAndTheGridItsSize) {
     EXPECT_EQ(shell_->dimensionsDialog(), nullptr);
     EXPECT_EQ(S().mazeWidth, 25);
     EXPECT_EQ(S().gridColumns, 10);
-    EXPECT_EQ(W().infoLabel(8)->text(), " Width:  10");
+    EXPECT_EQ(W().infoLabel(InfoLabel::Width)->text(), " Width:  10");
 
     // The next opening is a fresh dialog that starts from the moved value.
     DimensionsDialog* again = OpenDimensions();
@@ -97,7 +97,7 @@ TEST_F(DimensionsDialogTest, CancelKeepsTheMovedValuesAndTheGridItsSize) {
     EXPECT_EQ(LabelText(again, "Label2"), "Width:  25");
     // The next build uses the grid's own size.
     QTest::mouseClick(again->cancelButton(), Qt::LeftButton);
-    Pick("menubuild");
+    Pick(Command::Build, Origin::Menu);
     EXPECT_EQ(S().gridColumns, 10);
 }
 
@@ -105,7 +105,7 @@ TEST_F(DimensionsDialogTest, OpeningAgainWhileOpenBringsTheSameDialogWithItsValu
     DimensionsDialog* d = OpenDimensions();
     d->heightBar()->setValue(30);
     S().mazeHeight = 12;  // a reload would show this
-    Pick("Image3");
+    Pick(Command::Initialize, Origin::Toolbar);
     EXPECT_EQ(shell_->dimensionsDialog(), d);
     EXPECT_EQ(d->heightBar()->value(), 30);
     EXPECT_EQ(LabelText(d, "Label1"), "Height:  30");

@@ -19,14 +19,13 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-class ExitSources : public ShellTest, public ::testing::WithParamInterface<const char*> {
+class ExitSources : public ShellTest, public ::testing::WithParamInterface<Origin> {
   protected:
     void Exit() {
-        const std::string source = GetParam();
-        if (source == kCloseSource)
+        if (GetParam() == Origin::CloseBox)
             W().close();
         else
-            Pick(source);
+            Pick(Command::Exit, GetParam());
     }
 };
 
@@ -37,8 +36,8 @@ TEST_P(ExitSources, WithoutTheFileEndsAtOnceAndCreatesNothing) {
     EXPECT_FALSE(QFile::exists(QStringLiteral("qw35.ini")));
     // No command is handled once the program has ended.
     log_.clear();
-    Pick("menubuild");
-    Pick("Image7");
+    Pick(Command::Build, Origin::Menu);
+    Pick(Command::Build, Origin::Toolbar);
     EXPECT_TRUE(log_.empty());
     EXPECT_EQ(end_.count, 1);
 }
@@ -59,13 +58,19 @@ TEST_P(ExitSources, RewritesASixLineFileWithTheCurrentGeometry) {
     EXPECT_EQ(S().settingsText, "Kept settings line");
 }
 
+// Each case is named by the object name of its control.
+std::string ControlName(const testing::TestParamInfo<Origin>& info) {
+    return testing::PrintToString(Way{Command::Exit, info.param});
+}
+
 INSTANTIATE_TEST_SUITE_P(ExitQuitAndCloseBox, ExitSources,
-                         ::testing::Values("menuexit", "Image9", kCloseSource));
+                         ::testing::Values(Origin::Menu, Origin::Toolbar, Origin::CloseBox),
+                         ControlName);
 
 TEST_F(ExitTest, ShortExitTimeFileIsLeftAsItWas) {
     const QByteArray old("only\r\ntwo lines\r\n");
     WriteAll(QStringLiteral("qw35.ini"), old);
-    Pick("menuexit");
+    Pick(Command::Exit, Origin::Menu);
     EXPECT_EQ(end_.count, 1);
     EXPECT_EQ(ReadAll(QStringLiteral("qw35.ini")), old);
 }
@@ -73,7 +78,7 @@ TEST_F(ExitTest, ShortExitTimeFileIsLeftAsItWas) {
 TEST_F(ExitTest, WindowFarOffTheRangeIsStoredAtTheEndsOfTheSixteenBitRange) {
     WriteAll(QStringLiteral("qw35.ini"), "a\r\nb\r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n");
     W().move(-3000, 2500);  // -45000 and 37500 twips
-    Pick("menuexit");
+    Pick(Command::Exit, Origin::Menu);
     EXPECT_EQ(S().windowLeft, -32768);
     EXPECT_EQ(S().windowTop, 32767);
 }

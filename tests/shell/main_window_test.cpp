@@ -24,7 +24,7 @@ TEST_F(MainWindowTest, LoadsWithItsCaptionPlaceAndReleasedFaces) {
     EXPECT_EQ(W().size(), QSize(638, 443));
     EXPECT_FALSE(W().windowIcon().isNull());
     for (const ToolbarButton& b : kToolbarButtons) {
-        ImageButton* button = W().button(QString::fromLatin1(b.image));
+        ImageButton* button = W().button(b.command);
         ASSERT_NE(button, nullptr) << b.image;
         EXPECT_EQ(button->face(), b.releasedFace) << b.image;
         EXPECT_EQ(button->pixmap().toImage(), shell_->faces().Face(b.releasedFace).toImage());

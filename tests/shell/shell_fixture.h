@@ -15,13 +15,25 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "shell/application.h"
+#include "shell/commands.h"
 #include "tests/support/effects_recorder.h"
 
 namespace qw::test {
+
+// One way of giving a command; shown by the object name of its control.
+struct Way {
+    Command command;
+    Origin origin;
+    friend std::ostream& operator<<(std::ostream& os, const Way& w) {
+        const CommandRow* row = FindCommand(w.command, w.origin);
+        return os << (row ? row->objectName : "(no such control)");
+    }
+};
 
 // Everything the user would notice, in order: "click click1.wav", "beep", "box Error: <text>".
 using EventLog = std::vector<std::string>;
@@ -110,19 +122,21 @@ class ShellTest : public ::testing::Test {
 
     // A menu item or a toolbar button, picked as a user would: the menu action triggered, the
     // button clicked with the mouse.
-    void Pick(const std::string& source) {
-        const QString name = QString::fromStdString(source);
-        if (ImageButton* button = W().button(name)) {
+    void Pick(Command command, Origin origin) {
+        if (origin == Origin::Toolbar) {
+            ImageButton* button = W().button(command);
+            ASSERT_NE(button, nullptr) << Way{command, origin};
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(16, 16));
             return;
         }
-        QAction* item = W().menuItem(name);
-        ASSERT_NE(item, nullptr) << source;
+        QAction* item = W().menuItem(command);
+        ASSERT_NE(item, nullptr) << Way{command, origin};
         item->trigger();
     }
+    void Pick(Way way) { Pick(way.command, way.origin); }
 
     DimensionsDialog* OpenDimensions() {
-        Pick("menuinit");
+        Pick(Command::Initialize, Origin::Menu);
         return shell_->dimensionsDialog();
     }
 
@@ -137,7 +151,7 @@ class ShellTest : public ::testing::Test {
 
     void InitializeAndBuild(int width, int height) {
         Initialize(width, height);
-        Pick("menubuild");
+        Pick(Command::Build, Origin::Menu);
         ASSERT_EQ(S().isBuilt, 1);
     }
 

@@ -15,8 +15,8 @@ namespace qw::test {
 
 class EffectsRecorder : public Effects {
   public:
-    // Lines look like "status: <text>", "show form6", "close form6", "label Label9: <text>",
-    // "pointer hourglass", "pointer default", "yield 76", "draw maze".
+    // Lines look like "status: <text>", "show progress", "close progress",
+    // "label height: <text>", "pointer hourglass", "pointer default", "yield 76", "draw maze".
     std::vector<std::string> calls;
     // Runs inside DrawMaze(), after "draw maze" is recorded; a test can plug a real drawing.
     std::function<void()> onDrawMaze;
@@ -28,12 +28,12 @@ class EffectsRecorder : public Effects {
         calls.push_back("status: " + text);
     }
     std::string Status() const override { return status_; }
-    void ShowProgress() override { calls.push_back("show form6"); }
-    void CloseProgress() override { calls.push_back("close form6"); }
+    void ShowProgress() override { calls.push_back("show progress"); }
+    void CloseProgress() override { calls.push_back("close progress"); }
     void SetLabel(InfoLabel label, const std::string& text) override {
-        const char* name = label == InfoLabel::Width    ? "Label8"
-                           : label == InfoLabel::Height ? "Label9"
-                                                        : "Label10";
+        const char* name = label == InfoLabel::Width    ? "width"
+                           : label == InfoLabel::Height ? "height"
+                                                        : "time";
         calls.push_back(std::string("label ") + name + ": " + text);
     }
     void SetPointer(Pointer p) override {
