@@ -21,7 +21,7 @@ void BM_BuildCommand(benchmark::State& state) {
         shell.commands().Invoke(qw::Command::Build, qw::Origin::Menu);
         benchmark::DoNotOptimize(shell.state().exitRow);
     }
-    if (shell.state().isBuilt != 1) state.SkipWithError("the build did not run");
+    if (!qw::IsBuilt(shell.state())) state.SkipWithError("the build did not run");
     state.SetItemsProcessed(state.iterations() * n * n);
 }
 BENCHMARK(BM_BuildCommand)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);

@@ -113,6 +113,24 @@ class SolutionPath {
     std::vector<i16> row_;
 };
 
+// The main window's place and size in twips, as the exit-time file stores them.
+struct WindowPlace {
+    i16 windowHeight = 0;
+    i16 windowWidth = 0;
+    i16 windowTop = 0;
+    i16 windowLeft = 0;
+};
+
+// The working fields of the solution search; they keep their contents between calls.
+struct SearchFields {
+    i16 headColumn = 0;
+    i16 headRow = 0;
+    i16 searchDirection = 0;
+    i16 stepAllowed = 0;
+    i16 stepTaken = 0;
+    i16 searchDone = 0;
+};
+
 // The one program-wide record. Fields in their documented order; every number starts at 0 and
 // the text empty, start-up then gives the defaults.
 struct ProgramState {
@@ -127,10 +145,7 @@ struct ProgramState {
     i16 entranceRow = 0;
     i16 exitRow = 0;
     i16 isInitialized = 0;
-    i16 windowHeight = 0;
-    i16 windowWidth = 0;
-    i16 windowTop = 0;
-    i16 windowLeft = 0;
+    WindowPlace windowPlace;
     std::string settingsText;
     i16 soundOn = 0;
     i16 printWithSolution = 0;
@@ -144,17 +159,15 @@ struct ProgramState {
     // (rows).
     i16 statusCounter = 0;
 
-    // Working fields of the solution search; they keep their contents between calls.
-    i16 headColumn = 0;
-    i16 headRow = 0;
-    i16 searchDirection = 0;
-    i16 stepAllowed = 0;
-    i16 stepTaken = 0;
-    i16 searchDone = 0;
+    SearchFields search;
 
     // The corner shape last worked out by the solution overlay; never reset.
     i16 lastShape = 0;
 };
+
+// The two stages of the maze life cycle, as the commands' guards read them.
+inline bool IsInitialized(const ProgramState& s) { return s.isInitialized == 1; }
+inline bool IsBuilt(const ProgramState& s) { return s.isBuilt != 0; }
 
 // Start-up defaults of the window geometry and sound switch.
 inline constexpr i16 kDefaultWindowHeight = 6645;

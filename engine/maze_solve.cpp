@@ -8,7 +8,7 @@ namespace {
 // state's fields are both 16-bit, so working on the state directly would make the compiler
 // reload every field after each flag write; the loop processes no events, so nobody can see
 // the difference until the fields are stored back.
-struct Search {
+struct Search : SearchFields {
     i16* flags = nullptr;
     int rowStride = 0;
     i16* pathColumn = nullptr;
@@ -16,12 +16,6 @@ struct Search {
     int pathCapacity = 0;
     int gridRows = 0;
     int gridColumns = 0;
-    i16 headColumn = 0;
-    i16 headRow = 0;
-    i16 searchDirection = 0;
-    i16 stepAllowed = 0;
-    i16 stepTaken = 0;
-    i16 searchDone = 0;
     i16 pathLength = 0;
 
     static Search From(ProgramState& s) {
@@ -33,23 +27,13 @@ struct Search {
         w.pathCapacity = s.solution.capacity();
         w.gridRows = s.gridRows;
         w.gridColumns = s.gridColumns;
-        w.headColumn = s.headColumn;
-        w.headRow = s.headRow;
-        w.searchDirection = s.searchDirection;
-        w.stepAllowed = s.stepAllowed;
-        w.stepTaken = s.stepTaken;
-        w.searchDone = s.searchDone;
+        static_cast<SearchFields&>(w) = s.search;
         w.pathLength = s.pathLength;
         return w;
     }
 
     void Store(ProgramState& s) const {
-        s.headColumn = headColumn;
-        s.headRow = headRow;
-        s.searchDirection = searchDirection;
-        s.stepAllowed = stepAllowed;
-        s.stepTaken = stepTaken;
-        s.searchDone = searchDone;
+        s.search = *this;
         s.pathLength = pathLength;
     }
 

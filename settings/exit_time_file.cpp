@@ -25,24 +25,24 @@ bool ReadWholeFile(const QString& path, std::string& contents) {
 
 }  // namespace
 
-void RewriteExitTimeFile(const QString& path, ProgramState& s) {
+void RewriteExitTimeFile(const QString& path, std::string& settingsText, const WindowPlace& place) {
     std::string contents;
     if (!ReadWholeFile(path, contents)) return;
 
     ListInput input(std::move(contents));
     std::string discarded;
-    if (!input.ReadText(discarded) || !input.ReadText(s.settingsText)) return;
+    if (!input.ReadText(discarded) || !input.ReadText(settingsText)) return;
     for (int k = 0; k < 4; ++k) {
         if (!input.ReadText(discarded)) return;
     }
 
     LinePrinter out;
     out.PrintText(kExitTimeFileHeader);
-    out.PrintText(s.settingsText);
-    out.PrintNumber(s.windowHeight);
-    out.PrintNumber(s.windowWidth);
-    out.PrintNumber(s.windowLeft);
-    out.PrintNumber(s.windowTop);
+    out.PrintText(settingsText);
+    out.PrintNumber(place.windowHeight);
+    out.PrintNumber(place.windowWidth);
+    out.PrintNumber(place.windowLeft);
+    out.PrintNumber(place.windowTop);
 
     // The old contents stay in place until the new ones are complete on disk; an uncommitted
     // QSaveFile discards its temporary file.

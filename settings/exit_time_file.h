@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "engine/maze_grid.h"
 
@@ -14,14 +15,14 @@ inline constexpr char kExitTimeFileName[] = "qw35.ini";
 // Line 1 as written; on reading, line 1 is taken as any text and discarded.
 inline constexpr char kExitTimeFileHeader[] = "Gridlarken 2_2 ini file";
 
-// Reads six items from the file at `path` (the second one into s.settingsText, the others are
-// discarded), then rewrites the file from the header, s.settingsText, s.windowHeight,
-// s.windowWidth, s.windowLeft and s.windowTop. Reports nothing: when the file is missing or
+// Reads six items from the file at `path` (the second one into `settingsText`, the others are
+// discarded), then rewrites the file from the header, `settingsText` and the window's height,
+// width, left and top. Reports nothing: when the file is missing or
 // unreadable, holds fewer than six items or cannot be replaced, the remaining steps are skipped
 // and the file on disk stays as it was. The file is never created.
 //
 // The discarded items are read as text, so any six items will do. The settings text is read
 // straight into its place, so it takes the file's second item even when a later read fails.
-void RewriteExitTimeFile(const QString& path, ProgramState& s);
+void RewriteExitTimeFile(const QString& path, std::string& settingsText, const WindowPlace& place);
 
 }  // namespace qw

@@ -65,8 +65,8 @@ void Shell::Start() {
 }
 
 void Shell::LoadMainWindow() {
-    window_.move(TwipsPoint(state_.windowLeft, state_.windowTop));
-    window_.resize(TwipsSize(state_.windowWidth, state_.windowHeight));
+    window_.move(TwipsPoint(state_.windowPlace.windowLeft, state_.windowPlace.windowTop));
+    window_.resize(TwipsSize(state_.windowPlace.windowWidth, state_.windowPlace.windowHeight));
     window_.show();
     window_.setWindowTitle(QStringLiteral("Quirkwall 4.0"));
     state_.isBuilt = 0;

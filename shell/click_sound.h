@@ -23,8 +23,8 @@ class SilentPlayer : public SoundPlayer {
 };
 
 // Plays the click when soundOn is 1; does nothing for any other value.
-inline void PlayClick(const ProgramState& s, SoundPlayer& player) {
-    if (s.soundOn == 1) player.PlayInBackground(kClickSoundFile);
+inline void PlayClick(i16 soundOn, SoundPlayer& player) {
+    if (soundOn == 1) player.PlayInBackground(kClickSoundFile);
 }
 
 }  // namespace qw

@@ -77,7 +77,7 @@ void CommandTable::Invoke(Command command, Origin origin) {
     const CommandRow* row = FindCommand(command, origin);
     if (!row || ended()) return;
     if (row->origin == Origin::Toolbar) {
-        PlayClick(p_.state, p_.sound);
+        PlayClick(p_.state.soundOn, p_.sound);
         p_.windows.PressButton(row->command);
         // The animation pauses; the program may have ended meanwhile.
         if (ended()) return;
@@ -93,9 +93,9 @@ bool CommandTable::GuardHolds(Guard guard) const {
         case Guard::None:
             return true;
         case Guard::Initialized:
-            return p_.state.isInitialized == 1;
+            return IsInitialized(p_.state);
         case Guard::Built:
-            return p_.state.isBuilt != 0;
+            return IsBuilt(p_.state);
     }
     return false;
 }
@@ -197,14 +197,14 @@ i16 StoredTwips(double twips) {
 void CommandTable::ExitProgram() {
     ProgramState& s = p_.state;
     const CommandWindows::Geometry g = p_.windows.MainWindowGeometry();
-    s.windowHeight = StoredTwips(g.height);
-    s.windowWidth = StoredTwips(g.width);
-    s.windowTop = StoredTwips(g.top);
-    s.windowLeft = StoredTwips(g.left);
+    s.windowPlace.windowHeight = StoredTwips(g.height);
+    s.windowPlace.windowWidth = StoredTwips(g.width);
+    s.windowPlace.windowTop = StoredTwips(g.top);
+    s.windowPlace.windowLeft = StoredTwips(g.left);
 
     const QString path = exitTimeFile_.empty() ? QString::fromLatin1(kExitTimeFileName)
                                                : QString::fromStdString(exitTimeFile_);
-    RewriteExitTimeFile(path, s);
+    RewriteExitTimeFile(path, s.settingsText, s.windowPlace);
 
     guard_.Stop();
     p_.end.EndNow();

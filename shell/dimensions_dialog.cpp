@@ -71,11 +71,11 @@ DimensionsDialog::DimensionsDialog(ProgramState& state, SoundPlayer& sound, QWid
     connect(width_, &QScrollBar::valueChanged, this, &DimensionsDialog::WidthChanged);
     connect(height_, &QScrollBar::valueChanged, this, &DimensionsDialog::HeightChanged);
     connect(done_, &QPushButton::clicked, this, [this] {
-        PlayClick(state_, sound_);
+        PlayClick(state_.soundOn, sound_);
         emit doneClicked();
     });
     connect(cancel_, &QPushButton::clicked, this, [this] {
-        PlayClick(state_, sound_);
+        PlayClick(state_.soundOn, sound_);
         close();
     });
 

@@ -5,10 +5,10 @@ namespace qw {
 void ApplyStartupDefaults(ProgramState& s) {
     s.soundOn = 1;
     s.settingsText = kDefaultSettingsText;
-    s.windowHeight = kDefaultWindowHeight;
-    s.windowWidth = kDefaultWindowWidth;
-    s.windowTop = kDefaultWindowTop;
-    s.windowLeft = kDefaultWindowLeft;
+    s.windowPlace.windowHeight = kDefaultWindowHeight;
+    s.windowPlace.windowWidth = kDefaultWindowWidth;
+    s.windowPlace.windowTop = kDefaultWindowTop;
+    s.windowPlace.windowLeft = kDefaultWindowLeft;
 }
 
 void ApplyLifeCycleStart(ProgramState& s) {

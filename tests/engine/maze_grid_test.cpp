@@ -31,8 +31,8 @@ TEST(ProgramState, StartsAllZero) {
     ProgramState s;
     EXPECT_EQ(s.mazeHeight | s.mazeWidth | s.gridRows | s.gridColumns | s.cellCount | s.cellWidth |
                   s.cellHeight | s.isBuilt | s.entranceRow | s.exitRow | s.isInitialized |
-                  s.windowHeight | s.windowWidth | s.windowTop | s.windowLeft | s.soundOn |
-                  s.printWithSolution | s.solutionStale,
+                  s.windowPlace.windowHeight | s.windowPlace.windowWidth | s.windowPlace.windowTop |
+                  s.windowPlace.windowLeft | s.soundOn | s.printWithSolution | s.solutionStale,
               0);
     EXPECT_TRUE(s.settingsText.empty());
     EXPECT_FALSE(s.grid.allocated());

@@ -85,8 +85,8 @@ TEST(SolveMaze, FindsTheRouteOfBuiltMazes) {
             const std::vector<Cell> route = Route(s);
             ASSERT_EQ(route, TreeRoute(s)) << rows << "x" << cols << " seed " << seed;
             EXPECT_GE(s.pathLength, cols);
-            EXPECT_EQ(s.headColumn, cols);
-            EXPECT_EQ(s.headRow, s.exitRow);
+            EXPECT_EQ(s.search.headColumn, cols);
+            EXPECT_EQ(s.search.headRow, s.exitRow);
             for (std::size_t k = 1; k < route.size(); ++k) {
                 const int dr = route[k].first - route[k - 1].first;
                 const int dc = route[k].second - route[k - 1].second;

@@ -36,10 +36,10 @@ class ExitTimeFileTest : public ::testing::Test {
         ASSERT_TRUE(dir_.isValid());
         path_ = dir_.filePath(kExitTimeFileName);
         state_.settingsText = "text before";
-        state_.windowHeight = 6645;
-        state_.windowWidth = 9575;
-        state_.windowTop = 30;
-        state_.windowLeft = -60;
+        state_.windowPlace.windowHeight = 6645;
+        state_.windowPlace.windowWidth = 9575;
+        state_.windowPlace.windowTop = 30;
+        state_.windowPlace.windowLeft = -60;
     }
 
     // The file the state above produces with `line2` as its second line.
@@ -57,7 +57,7 @@ class ExitTimeFileTest : public ::testing::Test {
 };
 
 TEST_F(ExitTimeFileTest, MissingFileIsNotCreated) {
-    RewriteExitTimeFile(path_, state_);
+    RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
     EXPECT_FALSE(QFileInfo::exists(path_));
     EXPECT_TRUE(Entries().isEmpty()) << Entries().join(' ').toStdString();
     EXPECT_EQ(state_.settingsText, "text before");
@@ -65,7 +65,7 @@ TEST_F(ExitTimeFileTest, MissingFileIsNotCreated) {
 
 TEST_F(ExitTimeFileTest, SixLineFileIsRewrittenWithHeaderTextAndGeometry) {
     WriteBytes(path_, "Some other header\r\nmy text\r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n");
-    RewriteExitTimeFile(path_, state_);
+    RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
     // Height, width, then left before top.
     EXPECT_EQ(ReadBytes(path_), Rewritten("my text"));
     EXPECT_EQ(state_.settingsText, "my text");
@@ -74,11 +74,11 @@ TEST_F(ExitTimeFileTest, SixLineFileIsRewrittenWithHeaderTextAndGeometry) {
 
 TEST_F(ExitTimeFileTest, GeometryAtTheSixteenBitLimits) {
     WriteBytes(path_, "h\r\nt\r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n");
-    state_.windowHeight = 32767;
-    state_.windowWidth = 0;
-    state_.windowLeft = -32768;
-    state_.windowTop = -1;
-    RewriteExitTimeFile(path_, state_);
+    state_.windowPlace.windowHeight = 32767;
+    state_.windowPlace.windowWidth = 0;
+    state_.windowPlace.windowLeft = -32768;
+    state_.windowPlace.windowTop = -1;
+    RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
     EXPECT_EQ(ReadBytes(path_),
               "Gridlarken 2_2 ini file\r\nt\r\n 32767 \r\n 0 \r\n-32768 \r\n-1 \r\n");
 }
@@ -108,7 +108,7 @@ TEST_F(ExitTimeFileTest, FilesWithSixItemsAreRewritten) {
         SCOPED_TRACE(c.name);
         WriteBytes(path_, c.bytes);
         state_.settingsText = "text before";
-        RewriteExitTimeFile(path_, state_);
+        RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
         EXPECT_EQ(ReadBytes(path_), Rewritten(c.line2));
         EXPECT_EQ(state_.settingsText, c.line2);
     }
@@ -124,7 +124,7 @@ TEST_F(ExitTimeFileTest, FilesWithFewerThanSixItemsAreLeftUntouched) {
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         WriteBytes(path_, bytes);
-        RewriteExitTimeFile(path_, state_);
+        RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
         EXPECT_EQ(ReadBytes(path_), bytes);
         EXPECT_EQ(Entries(), QStringList{kExitTimeFileName});
     }
@@ -132,7 +132,7 @@ TEST_F(ExitTimeFileTest, FilesWithFewerThanSixItemsAreLeftUntouched) {
 
 TEST_F(ExitTimeFileTest, DirectoryInPlaceOfTheFileIsLeftAlone) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(kExitTimeFileName));
-    RewriteExitTimeFile(path_, state_);
+    RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
     EXPECT_TRUE(QFileInfo(path_).isDir());
     EXPECT_EQ(Entries(), QStringList{kExitTimeFileName});
 }
@@ -152,7 +152,7 @@ TEST_F(ExitTimeFileTest, FailedWriteLeavesTheOldFileWhole) {
     small.rlim_cur = 8;
     const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    RewriteExitTimeFile(path_, state_);
+    RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous_handler);
 
@@ -169,7 +169,7 @@ TEST_F(ExitTimeFileTest, FileWhoseReplacementCannotBeCreatedIsLeftWhole) {
     WriteBytes(path, old);
     ASSERT_EQ(ReadBytes(path), old);
 
-    RewriteExitTimeFile(path, state_);
+    RewriteExitTimeFile(path, state_.settingsText, state_.windowPlace);
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(Entries(), QStringList{name});
 }

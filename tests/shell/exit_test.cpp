@@ -53,8 +53,8 @@ TEST_P(ExitSources, RewritesASixLineFileWithTheCurrentGeometry) {
     EXPECT_EQ(ReadAll(QStringLiteral("qw35.ini")),
               QByteArray("Gridlarken 2_2 ini file\r\nKept settings line\r\n 7200 \r\n 10500 \r\n"
                          " 600 \r\n 750 \r\n"));
-    EXPECT_EQ(S().windowLeft, 600);
-    EXPECT_EQ(S().windowTop, 750);
+    EXPECT_EQ(S().windowPlace.windowLeft, 600);
+    EXPECT_EQ(S().windowPlace.windowTop, 750);
     EXPECT_EQ(S().settingsText, "Kept settings line");
 }
 
@@ -79,8 +79,8 @@ TEST_F(ExitTest, WindowFarOffTheRangeIsStoredAtTheEndsOfTheSixteenBitRange) {
     WriteAll(QStringLiteral("qw35.ini"), "a\r\nb\r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n");
     W().move(-3000, 2500);  // -45000 and 37500 twips
     Pick(Command::Exit, Origin::Menu);
-    EXPECT_EQ(S().windowLeft, -32768);
-    EXPECT_EQ(S().windowTop, 32767);
+    EXPECT_EQ(S().windowPlace.windowLeft, -32768);
+    EXPECT_EQ(S().windowPlace.windowTop, 32767);
 }
 
 }  // namespace
