@@ -4,15 +4,29 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <memory>
 
+#include "settings/settings_file.h"
 #include "shell/application.h"
 
 namespace {
 
+class QuietAlerts : public qw::Alerts {
+  public:
+    void Beep() override {}
+    void Message(const std::string&, const std::string&) override {}
+};
+
 void BM_BuildCommand(benchmark::State& state) {
     const auto n = static_cast<qw::i16>(state.range(0));
-    qw::Shell shell;
+    // The settings file of a first run, in a folder of its own, with its messages unanswered.
+    QTemporaryDir settingsDir;
+    QuietAlerts quiet;
+    qw::ShellParts parts;
+    parts.alerts = &quiet;
+    qw::Shell shell(parts);
+    shell.setSettingsFile(settingsDir.filePath(QString::fromLatin1(qw::kSettingsFileName)));
     shell.Start();
     shell.state().mazeWidth = n;
     shell.state().mazeHeight = n;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "assets/button_faces.h"
+#include "settings/settings_file.h"
 #include "shell/canvas_view.h"
 #include "shell/form_image.h"
 #include "shell/startup.h"
@@ -60,6 +61,8 @@ Shell::~Shell() { canvas_.setChangedCallback({}); }
 
 void Shell::Start() {
     ApplyStartupDefaults(state_);
+    LoadSettings(state_, Either(parts_.alerts, static_cast<Alerts&>(ownAlerts_)),
+                 settingsFile_.isEmpty() ? QString::fromLatin1(kSettingsFileName) : settingsFile_);
     ApplyLifeCycleStart(state_);
     LoadMainWindow();
 }

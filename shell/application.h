@@ -12,7 +12,7 @@
 #include "render/canvas_surface.h"
 #include "render/picture_saving.h"
 #include "render/printer_page.h"
-#include "shell/click_sound.h"
+#include "settings/sound.h"
 #include "shell/commands.h"
 #include "shell/dimensions_dialog.h"
 #include "shell/main_window.h"
@@ -41,8 +41,12 @@ class Shell : private CommandWindows {
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
-    // Start-up defaults and the start of the maze life cycle, then the main window's load.
+    // Start-up defaults, the settings file, the start of the maze life cycle, then the main
+    // window's load.
     void Start();
+
+    // The settings file, by default "Quirkwall ini.ini" in the working directory.
+    void setSettingsFile(QString path) { settingsFile_ = std::move(path); }
 
     ProgramState& state() { return state_; }
     MainWindow& mainWindow() { return window_; }
@@ -81,6 +85,7 @@ class Shell : private CommandWindows {
     ShellEffects effects_;
     CommandTable commands_;
     QPointer<DimensionsDialog> dimensions_;
+    QString settingsFile_;
 };
 
 }  // namespace qw

@@ -14,8 +14,8 @@
 #include "render/canvas_surface.h"
 #include "render/picture_saving.h"
 #include "render/printer_page.h"
+#include "settings/sound.h"
 #include "shell/busy_guard.h"
-#include "shell/click_sound.h"
 #include "shell/command_id.h"
 #include "shell/program_end.h"
 

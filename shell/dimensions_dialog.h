@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "engine/maze_grid.h"
-#include "shell/click_sound.h"
+#include "settings/sound.h"
 
 namespace qw {
 

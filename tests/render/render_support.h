@@ -1,5 +1,5 @@
-// Helpers shared by the drawing-layer tests: an alerts recorder and a printer port
-// that hands out recording pages.
+// Helpers shared by the drawing-layer tests: the alerts recorder and a printer port that hands
+// out recording pages.
 #pragma once
 
 #include <memory>
@@ -10,21 +10,12 @@
 #include "engine/maze_grid.h"
 #include "render/alerts.h"
 #include "render/printer_page.h"
+#include "tests/support/alerts_recorder.h"
 #include "tests/support/effects_recorder.h"
 #include "tests/support/maze_fixtures.h"
 #include "tests/support/recording_surface.h"
 
 namespace qw::test {
-
-class AlertsRecorder : public Alerts {
-  public:
-    // "beep" and "message <title>: <text>", in order.
-    std::vector<std::string> calls;
-    void Beep() override { calls.push_back("beep"); }
-    void Message(const std::string& text, const std::string& title) override {
-        calls.push_back("message " + title + ": " + text);
-    }
-};
 
 // Hands out recording pages and keeps them, so a test can read what each print drew.
 class RecordingPrinterPort : public PrinterPort {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings_file.h"
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "tests/support/effects_recorder.h"
@@ -45,6 +47,7 @@ class LoggingSound : public SoundPlayer {
         log_.push_back("click " + fileName);
         if (onPlay) onPlay();
     }
+    void PlayToEnd(const std::string& fileName) override { log_.push_back("play " + fileName); }
     std::function<void()> onPlay;
 
   private:
@@ -102,15 +105,28 @@ class ShellTest : public ::testing::Test {
         parts.end = &end_;
         parts.printer = printer_.get();
         parts.clock = &clock_;
+        // The settings the program starts with when nobody has changed them: read without a word.
+        WriteSettingsFile(kDefaultSettingsFile);
+        answerer_ = std::make_unique<ModalAnswerer>(log_);
         shell_ = std::make_unique<Shell>(parts);
         shell_->Start();
-        answerer_ = std::make_unique<ModalAnswerer>(log_);
     }
 
     void TearDown() override {
         answerer_.reset();
         shell_.reset();
         QDir::setCurrent(previousDir_);
+    }
+
+    static constexpr char kDefaultSettingsFile[] =
+        "Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n"
+        " 1 \r\n";
+
+    void WriteSettingsFile(const std::string& bytes) {
+        QFile file(QString::fromStdString(Path(kSettingsFileName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+                  static_cast<qint64>(bytes.size()));
     }
 
     std::string Path(const std::string& name) const {

@@ -75,9 +75,19 @@ save_as() {
     fail "Save As wrote no $name"
 }
 
+# No sound server at all: the clicks must not hold anything up.
+export PULSE_SERVER="unix:$WORK/no-sound-server"
+
+# A first run: no settings file yet. The program says so, then writes one with the defaults.
 cd "$WORK"
 "$PROGRAM" >"$WORK/program.log" 2>&1 &
 APP_PID=$!
+
+keys "$(window "Settings Error")" Return
+keys "$(window "Save Settings")" Return
+printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n 1 \r\n' \
+    >"$WORK/expected.ini"
+cmp -s "$WORK/expected.ini" "$WORK/Quirkwall ini.ini" || fail "the first run wrote no default settings file"
 
 MAIN=$(window "Quirkwall 4.0")
 pause 0.5

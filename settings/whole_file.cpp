@@ -1,0 +1,37 @@
+#include "settings/whole_file.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+
+namespace qw {
+
+bool ReadWholeFile(const QString& path, std::string& contents) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    contents.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+bool WriteWholeFile(const QString& path, const std::string& bytes, WhenNoTemporaryFile fallback) {
+    // An uncommitted QSaveFile discards its temporary file.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(fallback == WhenNoTemporaryFile::WriteInPlace);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+        static_cast<qint64>(bytes.size())) {
+        return false;
+    }
+    // write() only fills the buffer. commit() would flush it but does not notice when that
+    // flush fails, and would put the truncated file in place of the old one; flush here, where
+    // the failure shows.
+    if (!file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace qw

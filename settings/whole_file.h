@@ -1,0 +1,23 @@
+// Reading and writing a small file in one piece, for the settings file and the exit-time file.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace qw {
+
+// The whole file, or false when it cannot be opened or read.
+bool ReadWholeFile(const QString& path, std::string& contents);
+
+// What a save does when the folder cannot take the temporary file beside the target.
+enum class WhenNoTemporaryFile {
+    Fail,
+    // The target is written in place, where it is writable.
+    WriteInPlace,
+};
+
+// Replaces the file with `bytes`. The old contents stay in place until the new ones are complete
+// on disk; a failed write leaves no temporary file behind. False when the file was not written.
+bool WriteWholeFile(const QString& path, const std::string& bytes, WhenNoTemporaryFile fallback);
+
+}  // namespace qw
