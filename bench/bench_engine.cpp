@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/effects.h"
+#include "engine/initialize.h"
 #include "engine/maze_build.h"
 #include "engine/maze_grid.h"
 #include "engine/maze_solve.h"

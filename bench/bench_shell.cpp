@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "engine/initialize.h"
 #include "settings/settings_file.h"
 #include "shell/application.h"
 

@@ -10,6 +10,18 @@ namespace qw {
 
 enum class Pointer { Default, Hourglass };
 
+// The pauses of the operations, in passes of YieldEvents, named by what they wait for.
+// Before a long stretch of work (a build, a search, a whole drawing, the build's finishing
+// touches): the hourglass and the windows painted.
+inline constexpr int kPauseBeforeLongWork = 76;
+// A new status text painted, and form6 with it when it has just been shown.
+inline constexpr int kPauseForStatus = 41;
+// Before the last step whose result the user waits for: the grid's fill in InitializeGrid, the
+// route's drawing in ShowSolution.
+inline constexpr int kPauseBeforeLastStep = 101;
+// The build's alternating status text painted.
+inline constexpr int kPauseForBuildStatus = 21;
+
 // The three information labels of the main window.
 enum class InfoLabel {
     Width,   // Label8

@@ -1,7 +1,6 @@
-#include <string>
+#include "engine/initialize.h"
 
-#include "engine/effects.h"
-#include "engine/maze_grid.h"
+#include <string>
 
 namespace qw {
 
@@ -21,14 +20,14 @@ void InitializeGrid(ProgramState& s, Effects& fx) {
 
     fx.SetStatus("Status:  Initializing Maze...");
     fx.ShowProgress();
-    fx.YieldEvents(101);
+    fx.YieldEvents(kPauseBeforeLastStep);
 
     // Every flag of every cell to 1. No events are processed while this runs, so the order
     // in which the cells are set cannot be seen; one fill of the whole store is quickest.
     s.grid.Fill(1);
 
-    s.cellWidth = static_cast<i16>(5200 / s.gridColumns);
-    s.cellHeight = static_cast<i16>(5200 / s.gridRows);
+    s.cellWidth = static_cast<i16>(kDrawingSpanTwips / s.gridColumns);
+    s.cellHeight = static_cast<i16>(kDrawingSpanTwips / s.gridRows);
 
     fx.CloseProgress();
 }

@@ -141,9 +141,9 @@ void MazeBuilder::CarveStep(Walker& w) {
     g.Set(Uncarved, w.row, w.column, 0);
 
     if (w.isA && d == Up) {
-        if (++s_.statusCounter == 100) {
+        if (++s_.statusCounter == kUpStepsPerStatusToggle) {
             fx_.SetStatus(fx_.Status() == kStatusThinking ? kStatusBuilding : kStatusThinking);
-            fx_.YieldEvents(21);
+            fx_.YieldEvents(kPauseForBuildStatus);
             s_.statusCounter = 0;
         }
     }
@@ -174,20 +174,20 @@ void BuildMaze(ProgramState& s, Effects& fx, Clock& clock, RandomGenerator& rng)
     builder.AllocateTrails();
 
     fx.SetPointer(Pointer::Hourglass);
-    fx.YieldEvents(76);
+    fx.YieldEvents(kPauseBeforeLongWork);
 
     const std::int32_t start = clock.SecondsOfDay();
 
     fx.SetStatus(kStatusBuilding);
     fx.ShowProgress();
-    fx.YieldEvents(41);
+    fx.YieldEvents(kPauseForStatus);
 
     builder.PlaceWalkers();
     while (builder.Cycle()) {
     }
 
     fx.SetStatus(kStatusFinishing);
-    fx.YieldEvents(76);
+    fx.YieldEvents(kPauseBeforeLongWork);
 
     builder.OpenBorder();
     builder.ReleaseTrails();

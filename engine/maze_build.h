@@ -15,6 +15,8 @@ namespace qw {
 inline constexpr const char* kStatusBuilding = " Status:  Building Maze...";
 inline constexpr const char* kStatusThinking = " Status:  Thinking...";
 inline constexpr const char* kStatusFinishing = " Status:  Finishing touches on maze...";
+// The build's status text alternates after this many upward steps of walker A.
+inline constexpr int kUpStepsPerStatusToggle = 100;
 
 struct Walker {
     i16 column = 0;

@@ -175,10 +175,4 @@ inline constexpr i16 kDefaultWindowWidth = 9575;
 inline constexpr i16 kDefaultWindowTop = 30;
 inline constexpr i16 kDefaultWindowLeft = 30;
 
-class Effects;
-
-// Allocates and resets the grid for mazeHeight x mazeWidth cells and the solution store, sets
-// the size labels and the cell size on the canvas.
-void InitializeGrid(ProgramState& s, Effects& fx);
-
 }  // namespace qw

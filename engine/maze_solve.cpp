@@ -119,7 +119,7 @@ void StepForward(ProgramState& s) { OnState<StepForwardIn>(s); }
 void TryDirections(ProgramState& s) { OnState<TryDirectionsIn>(s); }
 
 bool SolveMaze(ProgramState& s, Effects& fx) {
-    fx.YieldEvents(76);
+    fx.YieldEvents(kPauseBeforeLongWork);
 
     s.solution.Set(1, 1, s.entranceRow);
     Search w = Search::From(s);

@@ -15,7 +15,7 @@ const QRgb kBackgroundPixel = qRgb(255, 255, 255);
 }  // namespace
 
 CanvasSurface::CanvasSurface(int logicalDpi)
-    : dpi_(logicalDpi > 0 ? logicalDpi : 96),
+    : dpi_(logicalDpi > 0 ? logicalDpi : kStandardLogicalDpi),
       image_(TwipsToPixels(kCanvasWidthTwips, dpi_), TwipsToPixels(kCanvasHeightTwips, dpi_),
              QImage::Format_RGB32),
       width_(image_.width()),

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/units.h"
 #include "render/drawing_surface.h"
 
 namespace qw {
@@ -15,20 +16,11 @@ namespace qw {
 // The canvas's size in twips.
 inline constexpr int kCanvasWidthTwips = 5655;
 inline constexpr int kCanvasHeightTwips = 5535;
-inline constexpr int kTwipsPerInch = 1440;
-
-// Twips to device pixels at `dpi` dots per inch, rounded to the nearest pixel.
-constexpr int TwipsToPixels(int twips, int dpi) {
-    const long long scaled = static_cast<long long>(twips) * dpi;
-    const long long half = kTwipsPerInch / 2;
-    return static_cast<int>(scaled >= 0 ? (scaled + half) / kTwipsPerInch
-                                        : -((-scaled + half) / kTwipsPerInch));
-}
 
 class CanvasSurface final : public DrawingSurface {
   public:
-    // `logicalDpi` is the screen's logical resolution (96 on ordinary screens).
-    explicit CanvasSurface(int logicalDpi = 96);
+    // `logicalDpi` is the screen's logical resolution.
+    explicit CanvasSurface(int logicalDpi = kStandardLogicalDpi);
 
     void Line(int x1, int y1, int x2, int y2) override;
     void Line(int x1, int y1, int x2, int y2, Rgb colour) override;
@@ -70,7 +62,7 @@ class CanvasSurface final : public DrawingSurface {
     }
     void Unshare();
 
-    int dpi_ = 96;
+    int dpi_ = kStandardLogicalDpi;
     // TwipsToPixels for every twips value on the canvas, looked up rather than worked out: the
     // walls of a large maze need half a million conversions.
     std::vector<int> pixelOf_;

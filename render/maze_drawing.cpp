@@ -24,9 +24,9 @@ template <class Surface>
 void DrawRows(ProgramState& s, Effects& fx, Surface& canvas) {
     for (int row = 1; row <= s.gridRows; ++row) {
         ++s.statusCounter;
-        if (s.statusCounter == 10) {
+        if (s.statusCounter == kRowsPerStatusToggle) {
             fx.SetStatus(fx.Status() == kStatusDrawing ? kStatusSendingToScreen : kStatusDrawing);
-            fx.YieldEvents(41);
+            fx.YieldEvents(kPauseForStatus);
             s.statusCounter = 0;
         }
         const int y = kCanvasOriginY + (row - 1) * s.cellHeight;
@@ -41,11 +41,11 @@ void DrawRows(ProgramState& s, Effects& fx, Surface& canvas) {
 template <class Surface>
 void DrawWholeMaze(ProgramState& s, Effects& fx, Surface& canvas) {
     fx.SetPointer(Pointer::Hourglass);
-    fx.YieldEvents(76);
+    fx.YieldEvents(kPauseBeforeLongWork);
     s.statusCounter = 0;
     canvas.Clear();
     fx.SetStatus(kStatusSendingToScreen);
-    fx.YieldEvents(41);
+    fx.YieldEvents(kPauseForStatus);
     DrawRows(s, fx, canvas);
     fx.SetPointer(Pointer::Default);
     fx.CloseProgress();

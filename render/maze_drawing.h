@@ -10,6 +10,8 @@ namespace qw {
 
 inline constexpr const char* kStatusSendingToScreen = " Status:  Sending Maze to Screen...";
 inline constexpr const char* kStatusDrawing = " Status:  Drawing...";
+// The drawing's status text alternates after this many rows of cells.
+inline constexpr int kRowsPerStatusToggle = 10;
 
 // Draws the walls of cell (row, column) whose top-left corner is (x, y) and whose size is w x h:
 // top, bottom, right, left, one line for each wall flag that is 1.

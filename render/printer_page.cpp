@@ -4,6 +4,7 @@
 #include <QPrinterInfo>
 #include <utility>
 
+#include "engine/units.h"
 #include "render/canvas_surface.h"
 
 namespace qw {

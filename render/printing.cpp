@@ -22,7 +22,7 @@ void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) 
     fx.SetPointer(Pointer::Hourglass);
     fx.SetStatus(kStatusSendingToSpooler);
     fx.ShowProgress();
-    fx.YieldEvents(41);
+    fx.YieldEvents(kPauseForStatus);
 
     // Asked before the page is begun: beginning and ending a page only to find out would send
     // a blank sheet.
@@ -46,7 +46,7 @@ void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) 
     if (s.printWithSolution == 1) PrintSolution(s, *page);
 
     fx.SetStatus(kStatusFinalizing);
-    fx.YieldEvents(41);
+    fx.YieldEvents(kPauseForStatus);
     if (!page->EndDocument()) {
         const std::string why = page->ErrorText();
         ReportNotPrinted(fx, alerts, why.empty() ? "The printer did not accept the page." : why);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "render/canvas_surface.h"
+#include "shell/widget_parts.h"
 
 namespace qw {
 

@@ -12,9 +12,6 @@ class CanvasSurface;
 class CanvasView : public QFrame {
     Q_OBJECT
   public:
-    // At most one repaint per display frame, however often the drawing changes.
-    static constexpr int kRefreshMilliseconds = 16;
-
     CanvasView(const CanvasSurface& canvas, QWidget* parent = nullptr);
 
     // The canvas image has changed: the box repaints within one refresh interval.

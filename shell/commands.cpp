@@ -2,11 +2,11 @@
 
 #include <QString>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
+#include "engine/initialize.h"
 #include "engine/maze_build.h"
 #include "engine/maze_solve.h"
+#include "engine/units.h"
 #include "render/printing.h"
 #include "render/solution_overlay.h"
 #include "settings/exit_time_file.h"
@@ -168,31 +168,19 @@ void CommandTable::ShowSolution() {
     ProgramState& s = p_.state;
     Effects& fx = p_.effects;
     fx.SetPointer(Pointer::Hourglass);
-    fx.YieldEvents(41);
+    fx.YieldEvents(kPauseForStatus);
     fx.SetStatus(kStatusAnalyzing);
     fx.ShowProgress();
-    fx.YieldEvents(41);
+    fx.YieldEvents(kPauseForStatus);
     bool route = true;
     if (s.solutionStale == 1) route = SolveMaze(s, fx);
     fx.SetStatus(kStatusPreparing);
-    fx.YieldEvents(101);
+    fx.YieldEvents(kPauseBeforeLastStep);
     // A search that finds no route leaves no path to draw (pathLength 0).
     if (route) DrawSolution(s, p_.canvas);
     fx.CloseProgress();
     fx.SetPointer(Pointer::Default);
 }
-
-namespace {
-
-// Twips as stored in the 16-bit fields: rounded, and held at the ends of the range for a window
-// that lies or reaches beyond them.
-i16 StoredTwips(double twips) {
-    const double rounded = std::round(twips);
-    return static_cast<i16>(std::clamp(rounded, double{std::numeric_limits<i16>::min()},
-                                       double{std::numeric_limits<i16>::max()}));
-}
-
-}  // namespace
 
 void CommandTable::ExitProgram() {
     ProgramState& s = p_.state;

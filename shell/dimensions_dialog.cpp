@@ -1,7 +1,9 @@
 #include "shell/dimensions_dialog.h"
 
 #include "shell/fonts.h"
+#include "shell/layout.h"
 #include "shell/twips.h"
+#include "shell/widget_parts.h"
 
 namespace qw {
 
@@ -12,15 +14,6 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(place);
     return frame;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect place) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(LabelFont());
-    label->setGeometry(place);
-    return label;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
@@ -45,24 +38,24 @@ DimensionsDialog::DimensionsDialog(ProgramState& state, SoundPlayer& sound, QWid
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Maze Dimensions"));
     setFont(WindowFont());
-    const QRect place = TwipsRect(2850, 1935, 4665, 4020);
+    const DimensionsLayout& at = kDimensionsLayout;
+    const QRect place = TwipsRect(at.window);
     setFixedSize(place.size());
     move(place.topLeft());
 
     QGroupBox* frame1 =
-        MakeFrame(this, "Frame1", QStringLiteral("Width"), TwipsRect(360, 240, 3855, 855));
+        MakeFrame(this, "Frame1", QStringLiteral("Width"), TwipsRect(at.widthFrame));
     width_ = MakeBar(frame1, "hsbwidth");
     QGroupBox* frame2 =
-        MakeFrame(this, "Frame2", QStringLiteral("Height"), TwipsRect(360, 1320, 3855, 855));
+        MakeFrame(this, "Frame2", QStringLiteral("Height"), TwipsRect(at.heightFrame));
     height_ = MakeBar(frame2, "hsbheight");
-    QGroupBox* frame3 = MakeFrame(this, "Frame3", QStringLiteral("Current Dimensions"),
-                                  TwipsRect(360, 2400, 3855, 735));
-    widthLabel_ = MakeLabel(frame3, "Label2", TwipsRect(120, 360, 1695, 255));
-    heightLabel_ = MakeLabel(frame3, "Label1", TwipsRect(1920, 360, 1695, 255));
+    QGroupBox* frame3 =
+        MakeFrame(this, "Frame3", QStringLiteral("Current Dimensions"), TwipsRect(at.currentFrame));
+    widthLabel_ = MakeLabel(frame3, "Label2", QString(), TwipsRect(at.widthLabel));
+    heightLabel_ = MakeLabel(frame3, "Label1", QString(), TwipsRect(at.heightLabel));
 
-    done_ = MakeButton(this, "Command1", QStringLiteral("&Done"), TwipsRect(360, 3360, 1215, 495));
-    cancel_ =
-        MakeButton(this, "Command2", QStringLiteral("&Cancel"), TwipsRect(1680, 3360, 1215, 495));
+    done_ = MakeButton(this, "Command1", QStringLiteral("&Done"), TwipsRect(at.doneButton));
+    cancel_ = MakeButton(this, "Command2", QStringLiteral("&Cancel"), TwipsRect(at.cancelButton));
 
     setTabOrder(done_, cancel_);
     setTabOrder(cancel_, width_);
@@ -92,7 +85,7 @@ DimensionsDialog::DimensionsDialog(ProgramState& state, SoundPlayer& sound, QWid
 QScrollBar* DimensionsDialog::MakeBar(QGroupBox* frame, const char* name) {
     auto* bar = new QScrollBar(Qt::Horizontal, frame);
     bar->setObjectName(QString::fromLatin1(name));
-    bar->setGeometry(TwipsRect(240, 360, 3375, 255));
+    bar->setGeometry(TwipsRect(kDimensionsLayout.bar));
     bar->setRange(kSmallestMazeSide, kLargestMazeSide);
     bar->setSingleStep(1);
     bar->setPageStep(1);

@@ -9,7 +9,9 @@
 #include "shell/canvas_view.h"
 #include "shell/fonts.h"
 #include "shell/form_image.h"
+#include "shell/layout.h"
 #include "shell/twips.h"
+#include "shell/widget_parts.h"
 
 namespace qw {
 
@@ -57,15 +59,6 @@ const std::vector<Menu>& Menus() {
     return menus;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(LabelFont());
-    label->setGeometry(place);
-    return label;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const CanvasSurface& canvas) {
@@ -78,7 +71,7 @@ MainWindow::MainWindow(const CanvasSurface& canvas) {
     setCentralWidget(form_);
 
     canvasView_ = new CanvasView(canvas, form_);
-    canvasView_->setGeometry(TwipsRect(3720, 0, 5655, 5535));
+    canvasView_->setGeometry(TwipsRect(kMainWindowLayout.canvas));
 
     BuildMenus();
     BuildToolbar();
@@ -116,7 +109,7 @@ void MainWindow::BuildToolbar() {
                 [this, command] { emit commandPicked(command, Origin::Toolbar); });
 
         QLabel* caption =
-            MakeLabel(form_, QString::fromLatin1(b.label), QString::fromLatin1(b.caption),
+            MakeLabel(form_, b.label, QString::fromLatin1(b.caption),
                       TwipsRect(b.labelLeft, b.labelTop, b.labelWidth, kCaptionHeightTwips));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setAutoFillBackground(false);
@@ -124,17 +117,19 @@ void MainWindow::BuildToolbar() {
 }
 
 void MainWindow::BuildInfoLabels() {
+    const MainWindowLayout& at = kMainWindowLayout;
     const struct {
         InfoLabel role;
         const char* name;
         const char* caption;
         int top;
-    } labels[] = {{InfoLabel::Width, "Label8", "Width:", 4440},
-                  {InfoLabel::Height, "Label9", "Height:", 4800},
-                  {InfoLabel::Time, "Label10", "Time to Build:", 5160}};
+    } labels[] = {{InfoLabel::Width, "Label8", "Width:", at.widthLabelTop},
+                  {InfoLabel::Height, "Label9", "Height:", at.heightLabelTop},
+                  {InfoLabel::Time, "Label10", "Time to Build:", at.timeLabelTop}};
     for (const auto& l : labels) {
-        QLabel* label = MakeLabel(form_, QString::fromLatin1(l.name),
-                                  QString::fromLatin1(l.caption), TwipsRect(360, l.top, 2895, 255));
+        QLabel* label =
+            MakeLabel(form_, l.name, QString::fromLatin1(l.caption),
+                      TwipsRect(at.infoLabelLeft, l.top, at.infoLabelWidth, at.infoLabelHeight));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         infoLabels_[l.role] = label;
     }

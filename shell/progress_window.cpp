@@ -1,15 +1,11 @@
 #include "shell/progress_window.h"
 
 #include "shell/fonts.h"
+#include "shell/layout.h"
 #include "shell/twips.h"
+#include "shell/widget_parts.h"
 
 namespace qw {
-
-namespace {
-constexpr int kRefreshMilliseconds = 16;
-constexpr int kWidth = 4935;
-constexpr int kHeight = 1710;
-}  // namespace
 
 ProgressWindow::ProgressWindow(QWidget* owner)
     // A dialog owned by the main window: no entry of its own in the task bar; title bar
@@ -18,26 +14,18 @@ ProgressWindow::ProgressWindow(QWidget* owner)
     setObjectName(QStringLiteral("form6"));
     setWindowTitle(QStringLiteral("One Moment Please..."));
     setFont(WindowFont());
-    setFixedSize(TwipsSize(kWidth, kHeight));
+    setFixedSize(TwipsSize(kProgressLayout.width, kProgressLayout.height));
 
-    message_ = new QLabel(this);
-    message_->setObjectName(QStringLiteral("Label1"));
-    message_->setTextFormat(Qt::PlainText);
-    message_->setWordWrap(true);
-    message_->setFont(LabelFont());
-    message_->setText(
+    message_ = MakeLabel(
+        this, "Label1",
         QStringLiteral("Please wait while Quirkwall is working on the task.  This may take a "
-                       "minute or so (depending on the speed of your computer)."));
-    message_->setGeometry(TwipsRect(120, 120, 4695, 735));
+                       "minute or so (depending on the speed of your computer)."),
+        TwipsRect(kProgressLayout.message));
+    message_->setWordWrap(true);
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("Label2"));
-    status_->setTextFormat(Qt::PlainText);
-    status_->setFont(LabelFont());
-    status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     text_ = QStringLiteral("Status:");
-    status_->setText(text_);
-    status_->setGeometry(TwipsRect(120, 1080, 4695, 315));
+    status_ = MakeLabel(this, "Label2", text_, TwipsRect(kProgressLayout.status));
+    status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     refresh_.setSingleShot(true);
     refresh_.setInterval(kRefreshMilliseconds);

@@ -4,12 +4,13 @@
 
 #include "assets/button_faces.h"
 #include "shell/form_image.h"
+#include "shell/layout.h"
 #include "shell/yield_events.h"
 
 namespace qw {
 
 // clang-format off
-const std::array<ToolbarButton, 12> kToolbarButtons = {{
+const std::array<ToolbarButton, kToolbarButtonCount> kToolbarButtons = {{
     {Command::New, "Image5", 1, 1, 480, 560, "Label1", 360, 260, 735, "New", 9, 12},
     {Command::Initialize, "Image3", 1, 2, 1560, 560, "Label2", 1320, 260, 975, "Dimensions", 13, 14},
     {Command::Build, "Image7", 1, 3, 2640, 560, "Label3", 2520, 260, 735, "Build", 1, 2},
@@ -24,7 +25,7 @@ const std::array<ToolbarButton, 12> kToolbarButtons = {{
     {Command::Exit, "Image9", 4, 3, 2640, 3440, "Label15", 2640, 3140, 495, "Quit", 22, 23},
 }};
 
-const std::array<Command, 12> kFaceLoadingOrder = {
+const std::array<Command, kToolbarButtonCount> kFaceLoadingOrder = {
     Command::SaveAs,       Command::Build, Command::ShowSolution, Command::Print,
     Command::PrintWithSolution, Command::Initialize, Command::HelpFeatures, Command::New,
     Command::Exit,         Command::Ordering, Command::Sound, Command::About,
@@ -77,34 +78,37 @@ QPixmap FaceStore::Face(int n) const {
 
 void PressButton(ImageButton& image, const FaceStore& faces, int pressedFace, int releasedFace) {
     image.ShowFace(pressedFace, faces.Face(pressedFace));
-    YieldEvents(251);
+    YieldEvents(kPausePressedFace);
     image.ShowFace(releasedFace, faces.Face(releasedFace));
-    YieldEvents(26);
+    YieldEvents(kPauseReleasedFace);
 }
 
 void DrawButtonFrames(FormImage& form) {
-    const QColor dark(128, 128, 128);
-    const QColor light(255, 251, 240);
+    const QColor dark(kFrameShadow.r, kFrameShadow.g, kFrameShadow.b);
+    const QColor light(kFrameLight.r, kFrameLight.g, kFrameLight.b);
+    const MainWindowLayout& at = kMainWindowLayout;
     // Four passes over the frame grid, each row by row and within a row column by column.
     enum Edge { Top, Left, Bottom, Right };
     for (Edge edge : {Top, Left, Bottom, Right}) {
-        for (int row = 1; row <= 4; ++row) {
-            for (int column = 1; column <= 3; ++column) {
-                const int x = 240 + 1080 * (column - 1);
-                const int y = 240 + 960 * (row - 1);
+        for (int row = 1; row <= kToolbarRows; ++row) {
+            for (int column = 1; column <= kToolbarColumns; ++column) {
+                const int x = at.frameGridLeft + at.frameColumnPitch * (column - 1);
+                const int y = at.frameGridTop + at.frameRowPitch * (row - 1);
+                const int w = at.frameWidth;
+                const int h = at.frameHeight;
                 switch (edge) {
                     case Top:
-                        form.DrawLine(x, y, x + 975, y, dark);
+                        form.DrawLine(x, y, x + w, y, dark);
                         break;
                     case Left:
-                        form.DrawLine(x, y, x, y + 855, dark);
+                        form.DrawLine(x, y, x, y + h, dark);
                         break;
                     case Bottom:
-                        form.DrawLine(x, y + 855, x + 975, y + 855, light);
+                        form.DrawLine(x, y + h, x + w, y + h, light);
                         break;
                     case Right:
-                        // The right edge stands at x + 960, short of where top and bottom end.
-                        form.DrawLine(x + 960, y, x + 960, y + 855, light);
+                        form.DrawLine(x + at.frameRightEdge, y, x + at.frameRightEdge, y + h,
+                                      light);
                         break;
                 }
             }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "render/drawing_surface.h"
 #include "shell/command_id.h"
 
 namespace qw {
@@ -30,15 +31,18 @@ struct ToolbarButton {
     int pressedFace;
 };
 
+inline constexpr int kToolbarRows = 4;
+inline constexpr int kToolbarColumns = 3;
+inline constexpr int kToolbarButtonCount = kToolbarRows * kToolbarColumns;
 inline constexpr int kButtonSideTwips = 495;
 inline constexpr int kCaptionHeightTwips = 255;
 
 // In frame-grid order: row 1 to 4, within a row column 1 to 3.
-extern const std::array<ToolbarButton, 12> kToolbarButtons;
+extern const std::array<ToolbarButton, kToolbarButtonCount> kToolbarButtons;
 const ToolbarButton* FindToolbarButton(Command command);
 
 // The order in which the buttons get their released faces when the window loads.
-extern const std::array<Command, 12> kFaceLoadingOrder;
+extern const std::array<Command, kToolbarButtonCount> kFaceLoadingOrder;
 
 // A picture that reports clicks: pressed and released over it with the left button.
 class ImageButton : public QLabel {
@@ -71,10 +75,16 @@ class FaceStore : public QWidget {
     QPixmap Face(int n) const;
 };
 
-// The press animation: the pressed face, a pause of 251 passes, the released face, a pause of 26.
+// The press animation: the pressed face and a pause that keeps it up, the released face and a
+// pause that paints it.
+inline constexpr int kPausePressedFace = 251;
+inline constexpr int kPauseReleasedFace = 26;
 void PressButton(ImageButton& image, const FaceStore& faces, int pressedFace, int releasedFace);
 
-// The twelve sunken frames of the toolbar, drawn on the window's own image.
+// The twelve sunken frames of the toolbar, drawn on the window's own image: shadow at the top
+// and left, light at the bottom and right.
+inline constexpr Rgb kFrameShadow{128, 128, 128};
+inline constexpr Rgb kFrameLight{255, 251, 240};
 void DrawButtonFrames(FormImage& form);
 
 }  // namespace qw

@@ -2,34 +2,25 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
+
+#include "engine/units.h"
 
 namespace qw {
 
-namespace {
-
-constexpr double kTwipsPerInchF = 1440.0;
-
-int Scale(double value, double numerator, double denominator) {
-    return static_cast<int>(std::lround(value * numerator / denominator));
-}
-
-}  // namespace
-
 double LogicalDpiX() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInchX() : 96.0;
+    return screen ? screen->logicalDotsPerInchX() : kStandardLogicalDpi;
 }
 
 double LogicalDpiY() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInchY() : 96.0;
+    return screen ? screen->logicalDotsPerInchY() : kStandardLogicalDpi;
 }
 
-int TwipsToPixelsX(int twips) { return Scale(twips, LogicalDpiX(), kTwipsPerInchF); }
-int TwipsToPixelsY(int twips) { return Scale(twips, LogicalDpiY(), kTwipsPerInchF); }
-double PixelsToTwipsX(int pixels) { return pixels * kTwipsPerInchF / LogicalDpiX(); }
-double PixelsToTwipsY(int pixels) { return pixels * kTwipsPerInchF / LogicalDpiY(); }
+int TwipsToPixelsX(int twips) { return TwipsToPixels(twips, LogicalDpiX()); }
+int TwipsToPixelsY(int twips) { return TwipsToPixels(twips, LogicalDpiY()); }
+double PixelsToTwipsX(int pixels) { return PixelsToTwips(pixels, LogicalDpiX()); }
+double PixelsToTwipsY(int pixels) { return PixelsToTwips(pixels, LogicalDpiY()); }
 
 QPoint TwipsPoint(int x, int y) { return {TwipsToPixelsX(x), TwipsToPixelsY(y)}; }
 

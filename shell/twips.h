@@ -1,5 +1,5 @@
-// Conversion between twips (1/1440 inch), the unit of every place and size of the windows, and
-// the device-independent pixels of the screen, through the screen's logical DPI.
+// Twips on the screen: places and sizes of the windows in the device-independent pixels of the
+// primary screen, through its logical DPI and the one rounding rule of engine/units.h.
 #pragma once
 
 #include <QPoint>
@@ -8,7 +8,7 @@
 
 namespace qw {
 
-// Logical dots per inch of the primary screen (96 when there is no screen).
+// Logical dots per inch of the primary screen (kStandardLogicalDpi when there is no screen).
 double LogicalDpiX();
 double LogicalDpiY();
 

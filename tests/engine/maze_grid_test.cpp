@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/initialize.h"
 #include "engine/maze_grid.h"
 #include "tests/support/effects_recorder.h"
 

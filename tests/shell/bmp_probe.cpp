@@ -6,6 +6,9 @@
 #include <QImageReader>
 #include <cstdio>
 
+#include "engine/units.h"
+#include "render/placement.h"
+
 namespace {
 
 bool Black(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0; }
@@ -28,9 +31,9 @@ int main(int argc, char** argv) {
     if (maze.isNull() || solved.isNull()) return Fail("cannot read the pictures");
     if (maze.size() != solved.size()) return Fail("pictures differ in size");
 
-    // The maze starts 200 twips in from the top-left corner: its top border is a black line
-    // from there across most of the canvas.
-    const int border = qRound(200 * maze.logicalDpiX() / 1440.0);
+    // The maze starts at the canvas origin: its top border is a black line from there across
+    // most of the canvas.
+    const int border = qw::TwipsToPixels(qw::kCanvasOriginY, maze.logicalDpiX());
     int topRun = 0;
     for (int x = 0; x < maze.width(); ++x) topRun += Black(maze, x, border);
     if (topRun < maze.width() / 2) return Fail("no maze border in the first picture");

@@ -5,6 +5,7 @@
 #include "assets/button_faces.h"
 #include "shell/canvas_view.h"
 #include "shell/form_image.h"
+#include "shell/widget_parts.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace qw::test {
@@ -157,7 +158,7 @@ TEST_F(MainWindowTest, YieldEventsRunsItsPassesAndStopsWhenNoWindowIsOpen) {
 }
 
 // Waits a little longer than one refresh interval, handling events.
-void WaitForRefresh() { QTest::qWait(CanvasView::kRefreshMilliseconds * 3); }
+void WaitForRefresh() { QTest::qWait(kRefreshMilliseconds * 3); }
 
 TEST_F(MainWindowTest, CanvasBoxAndStatusLabelCatchUpWithinAFrame) {
     InitializeAndBuild(16, 12);

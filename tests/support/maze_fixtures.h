@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/effects.h"
+#include "engine/initialize.h"
 #include "engine/maze_build.h"
 #include "engine/maze_grid.h"
 #include "tests/support/effects_recorder.h"

@@ -1,0 +1,100 @@
+// Where the controls of each window sit, in twips: one table per window. The toolbar's buttons
+// and captions have their own table beside the toolbar (shell/toolbar.cpp); the canvas's size
+// comes from the canvas (render/canvas_surface.h).
+#pragma once
+
+#include <QRect>
+
+#include "render/canvas_surface.h"
+#include "shell/twips.h"
+
+namespace qw {
+
+// A place and size in twips.
+struct TwipsBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+inline QRect TwipsRect(const TwipsBox& box) {
+    return TwipsRect(box.left, box.top, box.width, box.height);
+}
+
+// Form2, the main window.
+struct MainWindowLayout {
+    TwipsBox canvas;  // Picture1
+    // The information labels Label8, Label9, Label10: one column, one below the other.
+    int infoLabelLeft;
+    int infoLabelWidth;
+    int infoLabelHeight;
+    int widthLabelTop;
+    int heightLabelTop;
+    int timeLabelTop;
+    // The sunken frames around the toolbar buttons: a grid of 4 rows by 3 columns.
+    int frameGridLeft;
+    int frameGridTop;
+    int frameColumnPitch;
+    int frameRowPitch;
+    int frameWidth;
+    int frameHeight;
+    int frameRightEdge;  // from the frame's left; short of where its top and bottom end
+};
+inline constexpr MainWindowLayout kMainWindowLayout = {
+    .canvas = {3720, 0, kCanvasWidthTwips, kCanvasHeightTwips},
+    .infoLabelLeft = 360,
+    .infoLabelWidth = 2895,
+    .infoLabelHeight = 255,
+    .widthLabelTop = 4440,
+    .heightLabelTop = 4800,
+    .timeLabelTop = 5160,
+    .frameGridLeft = 240,
+    .frameGridTop = 240,
+    .frameColumnPitch = 1080,
+    .frameRowPitch = 960,
+    .frameWidth = 975,
+    .frameHeight = 855,
+    .frameRightEdge = 960,
+};
+
+// Form3, the Dimensions dialog. Frame1 holds the width bar, Frame2 the height bar, Frame3 the
+// two labels of the current dimensions; the bars and labels are placed within their frames.
+struct DimensionsLayout {
+    TwipsBox window;
+    TwipsBox widthFrame;
+    TwipsBox heightFrame;
+    TwipsBox currentFrame;
+    TwipsBox bar;  // within its frame
+    TwipsBox widthLabel;
+    TwipsBox heightLabel;
+    TwipsBox doneButton;
+    TwipsBox cancelButton;
+};
+inline constexpr DimensionsLayout kDimensionsLayout = {
+    .window = {2850, 1935, 4665, 4020},
+    .widthFrame = {360, 240, 3855, 855},
+    .heightFrame = {360, 1320, 3855, 855},
+    .currentFrame = {360, 2400, 3855, 735},
+    .bar = {240, 360, 3375, 255},
+    .widthLabel = {120, 360, 1695, 255},
+    .heightLabel = {1920, 360, 1695, 255},
+    .doneButton = {360, 3360, 1215, 495},
+    .cancelButton = {1680, 3360, 1215, 495},
+};
+
+// form6, the progress window.
+struct ProgressLayout {
+    int width;
+    int height;
+    TwipsBox message;  // Label1
+    TwipsBox status;   // Label2
+};
+inline constexpr ProgressLayout kProgressLayout = {
+    .width = 4935,
+    .height = 1710,
+    .message = {120, 120, 4695, 735},
+    .status = {120, 1080, 4695, 315},
+};
+
+}  // namespace qw

@@ -1,0 +1,17 @@
+// Small parts that every window of the program builds from.
+#pragma once
+
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+namespace qw {
+
+// The repaint pace of text and pictures that change faster than a screen can show: at most one
+// update per display frame.
+inline constexpr int kRefreshMilliseconds = 16;
+
+// A label that shows its text as plain text, in the labels' font, at `place`.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place);
+
+}  // namespace qw
