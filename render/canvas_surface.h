@@ -28,7 +28,7 @@ class CanvasSurface final : public DrawingSurface {
     void VerticalLine(int x, int y1, int y2) override;
     void Box(int x1, int y1, int x2, int y2) override;
     void Clear() override;
-    bool EndDocument() override { return true; }
+    Result EndDocument() override { return Result::Success(); }
 
     // The drawing, white where nothing is drawn; RGB32.
     const QImage& image() const;

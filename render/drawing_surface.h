@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "engine/result.h"
 
 namespace qw {
 
@@ -34,11 +35,9 @@ class DrawingSurface {
     virtual void Box(int x1, int y1, int x2, int y2) = 0;
     // Erases every drawing (the canvas; a page ignores it).
     virtual void Clear() = 0;
-    // Completes the document and sends it (the page; the canvas has nothing to send and returns
-    // true). False when the document could not be completed; ErrorText() then says why.
-    virtual bool EndDocument() = 0;
-    // Why the last document failed, in words for the user; empty when nothing failed.
-    virtual std::string ErrorText() const { return {}; }
+    // Completes the document and sends it (the page; the canvas has nothing to send and
+    // succeeds). A failure says why the document could not be completed.
+    virtual Result EndDocument() = 0;
 };
 
 }  // namespace qw

@@ -21,20 +21,20 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 // Writes `image` as a Windows bitmap; the old file, if any, is replaced only by a complete new
-// one. On failure returns why.
-std::optional<std::string> WriteBitmap(const QImage& image, const std::string& name) {
+// one.
+Result WriteBitmap(const QImage& image, const std::string& name) {
     // Encoded first, so that a failure of the file is reported in the file's own words.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
     if (!writer.write(image))
-        return "The picture could not be encoded as a bitmap: " +
-               writer.errorString().toStdString();
+        return Result::Failure("The picture could not be encoded as a bitmap: " +
+                               writer.errorString().toStdString());
 
     QSaveFile file(QString::fromStdString(name));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString().toStdString();
+        return Result::Failure(file.errorString().toStdString());
     // A short write is followed by another for the rest, which then tells why it stopped.
     for (qsizetype done = 0; done < bytes.size();) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
@@ -43,12 +43,12 @@ std::optional<std::string> WriteBitmap(const QImage& image, const std::string& n
                                         ? file.errorString().toStdString()
                                         : std::string("The file could not be written in full.");
             file.cancelWriting();
-            return why;
+            return Result::Failure(why);
         }
         done += static_cast<qsizetype>(n);
     }
-    if (!file.commit()) return file.errorString().toStdString();
-    return std::nullopt;
+    if (!file.commit()) return Result::Failure(file.errorString().toStdString());
+    return Result::Success();
 }
 
 }  // namespace
@@ -81,10 +81,11 @@ void SaveMazePicture(ProgramState& /*s*/, CommonDialog& dialog, const CanvasSurf
     dialog.SetAction(CommonDialog::kActionOpen);
     if (dialog.Cancelled() || dialog.FileName.empty()) return;
 
-    if (const auto why = WriteBitmap(canvas.image(), dialog.FileName)) {
+    if (const Result saved = WriteBitmap(canvas.image(), dialog.FileName); !saved) {
         alerts.Beep();
         alerts.Message(
-            "The maze picture could not be saved as \"" + dialog.FileName + "\". " + *why, "Error");
+            "The maze picture could not be saved as \"" + dialog.FileName + "\". " + saved.text(),
+            "Error");
     }
 }
 

@@ -97,25 +97,25 @@ void PrinterPage::Box(int x1, int y1, int x2, int y2) {
     painter_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ToQColor(kForeground));
 }
 
-bool PrinterPage::EndDocument() {
-    if (failed_) return false;
+Result PrinterPage::EndDocument() {
+    if (failed_) return Result::Failure(error_);
     // Nothing drawn: there is no document to send.
-    if (!begun_) return true;
+    if (!begun_) return Result::Success();
     FlushLines();
     begun_ = false;
     if (!painter_.end() || printer_.printerState() == QPrinter::Error) {
         failed_ = true;
         error_ = "The printer did not accept the page.";
-        return false;
+        return Result::Failure(error_);
     }
-    return true;
+    return Result::Success();
 }
 
-std::optional<std::string> DefaultPrinterPort::Unavailable() {
+Result DefaultPrinterPort::Available() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return std::string("No printer is set up on this computer.");
+    if (info.isNull()) return Result::Failure("No printer is set up on this computer.");
     printerName_ = info.printerName().toStdString();
-    return std::nullopt;
+    return Result::Success();
 }
 
 std::unique_ptr<DrawingSurface> DefaultPrinterPort::OpenPage() {

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +37,7 @@ class PrinterPage : public DrawingSurface {
     void Line(int x1, int y1, int x2, int y2, Rgb colour) override;
     void Box(int x1, int y1, int x2, int y2) override;
     void Clear() override {}
-    bool EndDocument() override;
-    std::string ErrorText() const override { return error_; }
+    Result EndDocument() override;
 
     QPrinter& printer() { return printer_; }
 
@@ -62,9 +60,9 @@ class PrinterPage : public DrawingSurface {
 class PrinterPort {
   public:
     virtual ~PrinterPort() = default;
-    // Checks, without printing anything, that there is a printer to print on; otherwise returns
-    // why not, in words for the user.
-    virtual std::optional<std::string> Unavailable() = 0;
+    // Checks, without printing anything, that there is a printer to print on; a failure says
+    // why not.
+    virtual Result Available() = 0;
     // A fresh page for one document.
     virtual std::unique_ptr<DrawingSurface> OpenPage() = 0;
 };
@@ -72,7 +70,7 @@ class PrinterPort {
 // The system's default printer, no dialog.
 class DefaultPrinterPort : public PrinterPort {
   public:
-    std::optional<std::string> Unavailable() override;
+    Result Available() override;
     std::unique_ptr<DrawingSurface> OpenPage() override;
 
   private:
@@ -85,7 +83,7 @@ class PdfFilePort : public PrinterPort {
     explicit PdfFilePort(std::string fileName,
                          PrinterPage::Lines lines = PrinterPage::Lines::Joined)
         : fileName_(std::move(fileName)), lines_(lines) {}
-    std::optional<std::string> Unavailable() override { return std::nullopt; }
+    Result Available() override { return Result::Success(); }
     std::unique_ptr<DrawingSurface> OpenPage() override;
 
   private:

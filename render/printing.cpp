@@ -26,8 +26,8 @@ void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) 
 
     // Asked before the page is begun: beginning and ending a page only to find out would send
     // a blank sheet.
-    if (const auto why = port.Unavailable()) {
-        ReportNotPrinted(fx, alerts, *why);
+    if (const Result printer = port.Available(); !printer) {
+        ReportNotPrinted(fx, alerts, printer.text());
         return;
     }
     const std::unique_ptr<DrawingSurface> page = port.OpenPage();
@@ -47,9 +47,9 @@ void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) 
 
     fx.SetStatus(kStatusFinalizing);
     fx.YieldEvents(kPauseForStatus);
-    if (!page->EndDocument()) {
-        const std::string why = page->ErrorText();
-        ReportNotPrinted(fx, alerts, why.empty() ? "The printer did not accept the page." : why);
+    if (const Result sent = page->EndDocument(); !sent) {
+        ReportNotPrinted(
+            fx, alerts, sent.text().empty() ? "The printer did not accept the page." : sent.text());
         return;
     }
     fx.SetPointer(Pointer::Default);

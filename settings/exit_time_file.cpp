@@ -27,7 +27,8 @@ void RewriteExitTimeFile(const QString& path, std::string& settingsText, const W
     out.PrintNumber(place.windowLeft);
     out.PrintNumber(place.windowTop);
 
-    WriteWholeFile(path, out.bytes(), WhenNoTemporaryFile::Fail);
+    // Nothing is reported: a file that cannot be replaced stays as it was.
+    static_cast<void>(WriteWholeFile(path, out.bytes(), WhenNoTemporaryFile::Fail));
 }
 
 }  // namespace qw

@@ -4,10 +4,12 @@
 #include <QString>
 #include <string>
 
+#include "engine/result.h"
+
 namespace qw {
 
-// The whole file, or false when it cannot be opened or read.
-bool ReadWholeFile(const QString& path, std::string& contents);
+// The whole file into `contents`; a failure when it cannot be opened or read.
+Result ReadWholeFile(const QString& path, std::string& contents);
 
 // What a save does when the folder cannot take the temporary file beside the target.
 enum class WhenNoTemporaryFile {
@@ -17,7 +19,8 @@ enum class WhenNoTemporaryFile {
 };
 
 // Replaces the file with `bytes`. The old contents stay in place until the new ones are complete
-// on disk; a failed write leaves no temporary file behind. False when the file was not written.
-bool WriteWholeFile(const QString& path, const std::string& bytes, WhenNoTemporaryFile fallback);
+// on disk; a failed write leaves no temporary file behind. A failure when the file was not
+// written.
+Result WriteWholeFile(const QString& path, const std::string& bytes, WhenNoTemporaryFile fallback);
 
 }  // namespace qw

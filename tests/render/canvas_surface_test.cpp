@@ -66,7 +66,7 @@ void Replay(const RecordingSurface& recording, CanvasSurface& canvas) {
                 canvas.Clear();
                 break;
             case DrawCall::EndDocument:
-                canvas.EndDocument();
+                static_cast<void>(canvas.EndDocument());  // a canvas has nothing to send
                 break;
         }
     }

@@ -27,9 +27,9 @@ class RecordingPrinterPort : public PrinterPort {
     std::vector<RecordingSurface> pages;
     int probes = 0;
 
-    std::optional<std::string> Unavailable() override {
+    Result Available() override {
         ++probes;
-        return unavailable;
+        return unavailable ? Result::Failure(*unavailable) : Result::Success();
     }
     std::unique_ptr<DrawingSurface> OpenPage() override {
         auto page = std::make_unique<SharedPage>(*this);

@@ -35,11 +35,10 @@ class RecordingSurface : public DrawingSurface {
         calls.push_back({DrawCall::Box, x1, y1, x2, y2, kForeground});
     }
     void Clear() override { calls.push_back({DrawCall::Clear}); }
-    bool EndDocument() override {
+    Result EndDocument() override {
         calls.push_back({DrawCall::EndDocument});
-        return endDocumentResult;
+        return endDocumentResult ? Result::Success() : Result::Failure(error);
     }
-    std::string ErrorText() const override { return endDocumentResult ? std::string() : error; }
 
     std::vector<DrawCall> OfKind(DrawCall::Kind kind) const {
         std::vector<DrawCall> out;
