@@ -29,6 +29,7 @@ void BM_BuildCommand(benchmark::State& state) {
     qw::Shell shell(parts);
     shell.setSettingsFile(settingsDir.filePath(QString::fromLatin1(qw::kSettingsFileName)));
     shell.Start();
+    shell.splash()->close();
     shell.state().mazeWidth = n;
     shell.state().mazeHeight = n;
     for (auto _ : state) {

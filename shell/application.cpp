@@ -57,13 +57,30 @@ Shell::Shell(ShellParts parts)
     });
 }
 
-Shell::~Shell() { canvas_.setChangedCallback({}); }
+Shell::~Shell() {
+    canvas_.setChangedCallback({});
+    delete splash_.data();
+}
 
 void Shell::Start() {
-    ApplyStartupDefaults(state_);
-    LoadSettings(state_, Either(parts_.alerts, static_cast<Alerts&>(ownAlerts_)),
-                 settingsFile_.isEmpty() ? QString::fromLatin1(kSettingsFileName) : settingsFile_);
+    Alerts& alerts = Either(parts_.alerts, static_cast<Alerts&>(ownAlerts_));
+    SoundPlayer& sound = Either(parts_.sound, static_cast<SoundPlayer&>(silence_));
+    SplashSteps steps;
+    steps.loadSettings = [this, &alerts] {
+        LoadSettings(state_, alerts,
+                     settingsFile_.isEmpty() ? QString::fromLatin1(kSettingsFileName)
+                                             : settingsFile_);
+    };
+    steps.playStartupSound = [this, &sound] { PlayStartupSound(state_.soundOn, sound); };
+    steps.dismissed = [this] { DismissSplash(); };
+    splash_ = new SplashWindow(state_, sound, std::move(steps));
+    splash_->setAttribute(Qt::WA_DeleteOnClose);
+    splash_->Load();
+}
+
+void Shell::DismissSplash() {
     ApplyLifeCycleStart(state_);
+    // The splash is unloaded as its close completes.
     LoadMainWindow();
 }
 

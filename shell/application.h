@@ -21,6 +21,7 @@
 #include "shell/qt_alerts.h"
 #include "shell/qt_file_chooser.h"
 #include "shell/shell_effects.h"
+#include "shell/splash_window.h"
 #include "shell/toolbar.h"
 
 namespace qw {
@@ -41,9 +42,14 @@ class Shell : private CommandWindows {
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
-    // Start-up defaults, the settings file, the start of the maze life cycle, then the main
-    // window's load.
+    // The program's start: the splash window loads (Form_Load of Form1) and then waits for OK;
+    // closing it runs DismissSplash.
     void Start();
+    // The closing sequence of the splash: the start of the maze life cycle, then the main
+    // window's load.
+    void DismissSplash();
+    // The splash window until it has closed, else null.
+    SplashWindow* splash() const { return splash_; }
 
     // The settings file, by default "Quirkwall ini.ini" in the working directory.
     void setSettingsFile(QString path) { settingsFile_ = std::move(path); }
@@ -86,6 +92,7 @@ class Shell : private CommandWindows {
     CommandTable commands_;
     QPointer<DimensionsDialog> dimensions_;
     QString settingsFile_;
+    QPointer<SplashWindow> splash_;
 };
 
 }  // namespace qw

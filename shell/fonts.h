@@ -14,4 +14,8 @@ inline QFont WindowFont() { return DesignFont(kFormFontPoints, true); }
 // "MS Sans Serif" 8.25 regular: labels and buttons.
 inline QFont LabelFont() { return DesignFont(kFormFontPoints, false); }
 
+// `font`, or where the stand-in face is wider than the design face and `text` would not fit
+// in `width` pixels on one line, the same face made just small enough to fit.
+QFont FittedFont(const QFont& font, const QString& text, int width);
+
 }  // namespace qw

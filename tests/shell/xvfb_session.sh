@@ -89,6 +89,11 @@ printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r
     >"$WORK/expected.ini"
 cmp -s "$WORK/expected.ini" "$WORK/Quirkwall ini.ini" || fail "the first run wrote no default settings file"
 
+# The splash waits for OK (no caption: the program's one visible window now).
+SPLASH=$(timeout 10 xdotool search --sync --onlyvisible --classname '^quirkwall$' | head -n 1) ||
+    fail "no splash window"
+xdotool mousemove --window "$SPLASH" 56 232 click 1
+
 MAIN=$(window "Quirkwall 4.0")
 pause 0.5
 

@@ -1,0 +1,417 @@
+// Form1, the splash window, on real widgets: its controls, the order of its start-up, input
+// while the start-up sound plays, the ways it closes, and the logos it composites.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+#include "shell/application.h"
+#include "shell/fonts.h"
+#include "shell/splash_window.h"
+#include "shell/twips.h"
+#include "tests/shell/logo_check.h"
+
+namespace qw::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class LoggingClick : public SoundPlayer {
+  public:
+    explicit LoggingClick(Log& log) : log_(log) {}
+    void PlayInBackground(const std::string& fileName) override {
+        log_.push_back("click " + fileName);
+    }
+    void PlayToEnd(const std::string& fileName) override { log_.push_back("play " + fileName); }
+
+  private:
+    Log& log_;
+};
+
+QImage Committed(const char* file) {
+    return QImage(QDir(QW_COMMITTED_ASSETS_DIR).filePath(QString::fromLatin1(file)))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+class SplashTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(work_.isValid());
+        previousDir_ = QDir::currentPath();
+        QDir::setCurrent(work_.path());
+    }
+    void TearDown() override {
+        splash_.reset();
+        QDir::setCurrent(previousDir_);
+    }
+
+    // A splash whose steps are logged; `settings` and `sound` run inside the steps.
+    SplashWindow& Make(std::function<void()> settings = {}, std::function<void()> sound = {}) {
+        SplashSteps steps;
+        steps.loadSettings = [this, settings] {
+            log_.push_back("settings");
+            if (settings) settings();
+        };
+        steps.playStartupSound = [this, sound] {
+            log_.push_back("sound");
+            if (sound) sound();
+        };
+        steps.dismissed = [this] { log_.push_back("dismissed"); };
+        splash_ = std::make_unique<SplashWindow>(state_, click_, steps);
+        return *splash_;
+    }
+
+    void WriteFile(const QString& name, const QByteArray& bytes) {
+        QFile f(QDir(work_.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QRect InSplash(QWidget* w) const {
+        return QRect(w->mapTo(splash_.get(), QPoint(0, 0)), w->size());
+    }
+
+    QTemporaryDir work_;
+    QString previousDir_;
+    Log log_;
+    ProgramState state_;
+    LoggingClick click_{log_};
+    std::unique_ptr<SplashWindow> splash_;
+};
+
+TEST_F(SplashTest, ControlsSitAtTheirPlacesWithTheirTexts) {
+    SplashWindow& s = Make();
+    EXPECT_EQ(s.objectName(), "Form1");
+    EXPECT_EQ(s.size(), QSize(522, 272));  // 7830 x 4080 twips at 96 dpi
+    EXPECT_EQ(s.minimumSize(), s.maximumSize()) << "fixed border";
+    EXPECT_TRUE(s.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(s.windowFlags() &
+                 (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
+    EXPECT_EQ(s.windowType(), Qt::Window) << "a window of its own, shown in the task bar";
+    EXPECT_TRUE(s.windowTitle().isEmpty());
+
+    auto* frame = s.findChild<QFrame*>("Frame1");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), TwipsRect(120, 0, 7575, 3975));
+    const struct {
+        const char* name;
+        QRect place;
+    } controls[] = {
+        {"Picture1", TwipsRect(120, 240, 3375, 2775)},
+        {"Picture2", TwipsRect(5520, 120, 1695, 1935)},
+        {"Label1", TwipsRect(3600, 2040, 3855, 615)},
+        {"Label2", TwipsRect(3600, 2640, 3615, 495)},
+        {"Label4", TwipsRect(4440, 3000, 2655, 255)},
+        {"Label3", TwipsRect(2280, 3480, 3615, 255)},
+        {"Command1", TwipsRect(120, 3240, 1215, 495)},
+    };
+    for (const auto& c : controls) {
+        QWidget* w = frame->findChild<QWidget*>(c.name);
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_EQ(w->parentWidget(), frame) << c.name;
+        EXPECT_EQ(w->geometry(), c.place) << c.name;
+    }
+    EXPECT_EQ(s.okButton()->objectName(), "Command1");
+    EXPECT_EQ(s.okButton()->text(), "&Ok");
+    EXPECT_EQ(s.okButton()->font().pointSizeF(), 8.25);
+    EXPECT_FALSE(s.okButton()->font().bold());
+    EXPECT_EQ(s.font().pointSizeF(), 8.25);
+    EXPECT_TRUE(s.font().bold());
+}
+
+// Each label shows its whole text on one line in the design face's stand-in, at the design size
+// or as near below it as the label's width allows.
+TEST_F(SplashTest, LabelsShowTheirWholeTextInTheDesignFonts) {
+    SplashWindow& s = Make();
+    const struct {
+        const char* name;
+        const char* text;  // null: a notice line of our own
+        double points;
+        bool bold;
+    } labels[] = {
+        {"Label1", "Quirkwall 4.0r", 24, true},
+        {"Label2", "32-bit version for Windows95", 12, true},
+        {"Label4", nullptr, 8.25, false},
+        {"Label3", nullptr, 8.25, false},
+    };
+    QStringList notices;
+    for (const auto& l : labels) {
+        auto* label = s.findChild<QLabel*>(l.name);
+        ASSERT_NE(label, nullptr) << l.name;
+        if (l.text)
+            EXPECT_EQ(label->text(), QString::fromLatin1(l.text));
+        else
+            notices << label->text();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        const QFont font = label->font();
+        EXPECT_EQ(font.family(), DesignFont(l.points, l.bold).family()) << l.name;
+        EXPECT_EQ(font.bold(), l.bold) << l.name;
+        EXPECT_LE(font.pointSizeF(), l.points) << l.name;
+        EXPECT_GT(font.pointSizeF(), l.points * 0.6) << l.name;
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(label->text()), label->width()) << l.name;
+        EXPECT_LE(QFontMetrics(font).height(), label->height()) << l.name;
+    }
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_FALSE(notices[0].isEmpty());
+    EXPECT_FALSE(notices[1].isEmpty());
+    EXPECT_NE(notices[0], notices[1]);
+    EXPECT_TRUE(notices[0].contains("Vexmoorland")) << "the maker's notice";
+}
+
+TEST(CentredEdge, HalvesTheWholeTwipDifferenceCutTowardZero) {
+    const struct {
+        int screen, window, edge;
+    } cases[] = {
+        {19200, 7830, 5685},  // 1280 pixels
+        {15360, 4080, 5640},  // 1024 pixels
+        {7830, 7830, 0},      // exactly the window's size
+        {7831, 7830, 0},      // one twip to spare
+        {4800, 7830, -1515},  // a screen smaller than the window
+        {4801, 7830, -1514},  // an odd negative difference is cut toward zero, not down
+        {0, 4080, -2040},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CentredEdge(c.screen, c.window), c.edge) << c.screen << " - " << c.window;
+}
+
+TEST_F(SplashTest, LoadCentresAndShowsTheWindowOnTheScreen) {
+    SplashWindow& s = Make();
+    s.Load();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int left = CentredEdge(static_cast<int>(PixelsToTwipsX(screen.width())), 7830);
+    const int top = CentredEdge(static_cast<int>(PixelsToTwipsY(screen.height())), 4080);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.pos(), screen.topLeft() + TwipsPoint(left, top));
+    EXPECT_FALSE(s.loading());
+}
+
+// Defaults, then the settings (over the visible splash, before any logo is drawn), then the
+// logos, then the sound; what the settings read stays in force.
+TEST_F(SplashTest, LoadRunsDefaultsSettingsLogosAndSoundInThatOrder) {
+    state_.soundOn = 7;
+    state_.windowPlace.windowWidth = 1;
+    state_.settingsText = "stale";
+    const QPoint logoPoint(100, 100);  // under the first logo's tile
+    bool visibleForSettings = false;
+    QRgb boxAtSettings = 0, boxAtSound = 0;
+    Log stateAtSettings;
+    SplashWindow* s = nullptr;
+    s = &Make(
+        [&] {
+            visibleForSettings = s->isVisible();
+            boxAtSettings = s->logoBox(1)->image().pixel(logoPoint);
+            stateAtSettings = {
+                std::to_string(state_.soundOn),     std::to_string(state_.windowPlace.windowHeight),
+                std::to_string(state_.windowPlace.windowWidth), std::to_string(state_.windowPlace.windowTop),
+                std::to_string(state_.windowPlace.windowLeft),  state_.settingsText};
+            state_.windowPlace.windowWidth = 5000;
+            state_.soundOn = 0;
+        },
+        [&] { boxAtSound = s->logoBox(1)->image().pixel(logoPoint); });
+    s->Load();
+
+    EXPECT_EQ(log_, (Log{"settings", "sound"}));
+    EXPECT_TRUE(visibleForSettings);
+    EXPECT_EQ(stateAtSettings[0], "1");
+    EXPECT_EQ(stateAtSettings, (Log{"1", "6645", "9575", "30", "30", stateAtSettings[5]}));
+    EXPECT_FALSE(stateAtSettings[5].empty());
+    EXPECT_NE(stateAtSettings[5], "stale");
+    EXPECT_EQ(boxAtSettings, s->logoBox(1)->background().rgb()) << "logo drawn before settings";
+    EXPECT_NE(boxAtSound, boxAtSettings) << "logo not drawn before the sound";
+    EXPECT_EQ(state_.windowPlace.windowWidth, 5000);
+    EXPECT_EQ(state_.soundOn, 0);
+}
+
+// A user presses OK (mouse, space, Alt+O) while the sound plays: the presses wait in the queue
+// until the sound has ended and must not close the splash then.
+TEST_F(SplashTest, InputMadeDuringTheSoundIsDiscarded) {
+    SplashWindow* s = nullptr;
+    auto clickOk = [&] {
+        QPushButton* ok = s->okButton();
+        const QPointF at(ok->width() / 2.0, ok->height() / 2.0);
+        const QPointF global = ok->mapToGlobal(at);
+        QCoreApplication::postEvent(ok, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                        Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(ok, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                        Qt::LeftButton, Qt::NoButton, {}));
+    };
+    auto pressOk = [&] {
+        clickOk();
+        QPushButton* ok = s->okButton();
+        QCoreApplication::postEvent(ok, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}, " "));
+        QCoreApplication::postEvent(ok, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}, " "));
+        QCoreApplication::postEvent(
+            ok, new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::AltModifier, "o"));
+    };
+    s = &Make({}, pressOk);
+    s->Load();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(log_, (Log{"settings", "sound"}));
+
+    // The same click once the splash waits: OK closes it, with its click.
+    clickOk();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_EQ(log_, (Log{"settings", "sound", "click click1.wav", "dismissed"}));
+}
+
+TEST_F(SplashTest, OkClicksThenCloses) {
+    SplashWindow& s = Make();
+    state_.soundOn = 1;
+    s.Load();
+    QTest::mouseClick(s.okButton(), Qt::LeftButton);
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(log_, (Log{"settings", "sound", "click click1.wav", "dismissed"}));
+}
+
+TEST_F(SplashTest, OkWithTheSoundOffClosesWithoutAClick) {
+    SplashWindow& s = Make([this] { state_.soundOn = 0; });
+    s.Load();
+    QTest::mouseClick(s.okButton(), Qt::LeftButton);
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(log_, (Log{"settings", "sound", "dismissed"}));
+}
+
+// The window has no close box, but the window system can still close it.
+TEST_F(SplashTest, ClosedByTheSystemItDismissesOnce) {
+    SplashWindow& s = Make();
+    s.Load();
+    ASSERT_NE(s.windowHandle(), nullptr);
+    EXPECT_TRUE(s.windowHandle()->close());
+    EXPECT_FALSE(s.isVisible());
+    s.close();
+    s.windowHandle()->close();
+    EXPECT_EQ(log_, (Log{"settings", "sound", "dismissed"}));
+}
+
+TEST_F(SplashTest, AClosingAskedForWhileLoadingWaitsUntilLoaded) {
+    SplashWindow* s = nullptr;
+    s = &Make([&] {
+        s->close();
+        log_.push_back(s->isVisible() ? "still open" : "closed");
+    });
+    s->Load();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_EQ(log_, (Log{"settings", "still open", "sound", "dismissed"}));
+}
+
+TEST_F(SplashTest, LogosAreCompositedByTheirMasksAsPainted) {
+    SplashWindow& s = Make();
+    s.Load();
+    const QImage painted = s.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const struct {
+        int box;
+        const char* image;
+        const char* mask;
+    } logos[] = {{1, "logos/qwlogo1.bmp", "logos/qwlogo2.bmp"},
+                 {2, "logos/vxlogo3.bmp", "logos/vxlogo4.bmp"}};
+    for (const auto& l : logos) {
+        PictureBox* box = s.logoBox(l.box);
+        const QRgb background = box->background().rgb();
+        const QImage image = Committed(l.image), mask = Committed(l.mask);
+        ASSERT_FALSE(mask.isNull()) << l.mask;
+        const LogoCheck stored =
+            CheckLogoBox(box->image(), QRect(QPoint(0, 0), box->size()), background, image, mask);
+        EXPECT_EQ(stored.wrong, 0) << "box " << l.box << ": " << stored.firstWrong.toStdString();
+        EXPECT_EQ(stored.checked, box->width() * box->height());
+        const LogoCheck shown = CheckLogoBox(painted, InSplash(box), background, image, mask);
+        EXPECT_EQ(shown.wrong, 0) << "box " << l.box << ": " << shown.firstWrong.toStdString();
+    }
+    // The bitmaps are smaller than their boxes: the rest shows the box's background.
+    EXPECT_LT(Committed("logos/qwlogo1.bmp").width(), s.logoBox(1)->width());
+    EXPECT_LT(Committed("logos/vxlogo3.bmp").height(), s.logoBox(2)->height());
+}
+
+// The hidden work window holds the last pair loaded, each picture at its bitmap's size.
+TEST_F(SplashTest, TheWorkWindowIsNeverShownAndSizesToItsPictures) {
+    SplashWindow& s = Make();
+    s.Load();
+    BltWork& work = s.bltwork();
+    EXPECT_EQ(work.objectName(), "bltwork");
+    EXPECT_FALSE(work.isVisible());
+    EXPECT_EQ(work.picture(1).objectName(), "Picture1");
+    EXPECT_EQ(work.picture(2).objectName(), "Picture2");
+    EXPECT_EQ(work.picture(1).size(), Committed("logos/vxlogo3.bmp").size());
+    EXPECT_EQ(work.picture(2).image(), Committed("logos/vxlogo4.bmp"));
+}
+
+// A logo file in the working directory takes the shipped one's place; when it is not a readable
+// bitmap, its logo is left out and its box shows the background, the other logo is drawn and
+// the splash works as ever.
+TEST_F(SplashTest, AnUnreadableLogoLeavesItsBoxInTheBackground) {
+    QFile real(QDir(QW_COMMITTED_ASSETS_DIR).filePath("logos/qwlogo1.bmp"));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    const QByteArray truncated = real.read(60);
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        int blankBox;
+    } cases[] = {
+        {"qwlogo1.bmp", truncated, 1},
+        {"qwlogo2.bmp", "not a bitmap at all", 1},
+        {"vxlogo3.bmp", QByteArray(), 2},
+        {"vxlogo4.bmp", truncated, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteFile(c.file, c.bytes);
+        log_.clear();
+        SplashWindow& s = Make();
+        s.Load();
+        PictureBox* blank = s.logoBox(c.blankBox);
+        PictureBox* drawn = s.logoBox(3 - c.blankBox);
+        const LogoCheck empty = CheckLogoBox(blank->image(), QRect(QPoint(0, 0), blank->size()),
+                                             blank->background().rgb(), QImage(), QImage());
+        EXPECT_EQ(empty.wrong, 0) << empty.firstWrong.toStdString();
+        const QImage drawnMask =
+            Committed(c.blankBox == 1 ? "logos/vxlogo4.bmp" : "logos/qwlogo2.bmp");
+        const QImage drawnImage =
+            Committed(c.blankBox == 1 ? "logos/vxlogo3.bmp" : "logos/qwlogo1.bmp");
+        EXPECT_EQ(CheckLogoBox(drawn->image(), QRect(QPoint(0, 0), drawn->size()),
+                               drawn->background().rgb(), drawnImage, drawnMask)
+                      .wrong,
+                  0);
+        QTest::mouseClick(s.okButton(), Qt::LeftButton);
+        EXPECT_EQ(log_, (Log{"settings", "sound", "click click1.wav", "dismissed"}));
+        QFile::remove(QDir(work_.path()).filePath(c.file));
+    }
+}
+
+// The program's own start: the splash, then OK, then the main window in the state the start-up
+// leaves: not initialised, 6 x 6 asked for, the splash gone.
+TEST_F(SplashTest, AfterOkTheMainWindowOpensNotInitialisedAtSixBySix) {
+    LoggingClick sound(log_);
+    ShellParts parts;
+    parts.sound = &sound;
+    Shell shell(parts);
+    shell.Start();
+    ASSERT_NE(shell.splash(), nullptr);
+    EXPECT_TRUE(shell.splash()->isVisible());
+    EXPECT_FALSE(shell.mainWindow().isVisible());
+    shell.state().isInitialized = 1;
+    shell.state().mazeWidth = 40;
+    QTest::mouseClick(shell.splash()->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(shell.mainWindow().isVisible());
+    EXPECT_EQ(shell.state().isInitialized, 0);
+    EXPECT_EQ(shell.state().solutionStale, 1);
+    EXPECT_EQ(shell.state().mazeWidth, 6);
+    EXPECT_EQ(shell.state().mazeHeight, 6);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell.splash(), nullptr) << "the splash is unloaded";
+    EXPECT_EQ(log_, (Log{"click click1.wav"}));
+}
+
+}  // namespace
+}  // namespace qw::test
