@@ -67,9 +67,9 @@ void Shell::Start() {
     SoundPlayer& sound = Either(parts_.sound, static_cast<SoundPlayer&>(silence_));
     SplashSteps steps;
     steps.loadSettings = [this, &alerts] {
-        LoadSettings(state_, alerts,
-                     settingsFile_.isEmpty() ? QString::fromLatin1(kSettingsFileName)
-                                             : settingsFile_);
+        LoadSettings(
+            state_, alerts,
+            settingsFile_.isEmpty() ? QString::fromLatin1(kSettingsFileName) : settingsFile_);
     };
     steps.playStartupSound = [this, &sound] { PlayStartupSound(state_.soundOn, sound); };
     steps.dismissed = [this] { DismissSplash(); };

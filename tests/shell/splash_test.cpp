@@ -8,16 +8,20 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <string>
 #include <vector>
 
+#include "settings/settings_file.h"
 #include "shell/application.h"
 #include "shell/fonts.h"
+#include "shell/qt_alerts.h"
 #include "shell/splash_window.h"
 #include "shell/twips.h"
 #include "tests/shell/logo_check.h"
@@ -211,10 +215,12 @@ TEST_F(SplashTest, LoadRunsDefaultsSettingsLogosAndSoundInThatOrder) {
         [&] {
             visibleForSettings = s->isVisible();
             boxAtSettings = s->logoBox(1)->image().pixel(logoPoint);
-            stateAtSettings = {
-                std::to_string(state_.soundOn),     std::to_string(state_.windowPlace.windowHeight),
-                std::to_string(state_.windowPlace.windowWidth), std::to_string(state_.windowPlace.windowTop),
-                std::to_string(state_.windowPlace.windowLeft),  state_.settingsText};
+            stateAtSettings = {std::to_string(state_.soundOn),
+                               std::to_string(state_.windowPlace.windowHeight),
+                               std::to_string(state_.windowPlace.windowWidth),
+                               std::to_string(state_.windowPlace.windowTop),
+                               std::to_string(state_.windowPlace.windowLeft),
+                               state_.settingsText};
             state_.windowPlace.windowWidth = 5000;
             state_.soundOn = 0;
         },
@@ -389,28 +395,94 @@ TEST_F(SplashTest, AnUnreadableLogoLeavesItsBoxInTheBackground) {
     }
 }
 
-// The program's own start: the splash, then OK, then the main window in the state the start-up
-// leaves: not initialised, 6 x 6 asked for, the splash gone.
-TEST_F(SplashTest, AfterOkTheMainWindowOpensNotInitialisedAtSixBySix) {
-    LoggingClick sound(log_);
-    ShellParts parts;
-    parts.sound = &sound;
-    Shell shell(parts);
-    shell.Start();
-    ASSERT_NE(shell.splash(), nullptr);
-    EXPECT_TRUE(shell.splash()->isVisible());
-    EXPECT_FALSE(shell.mainWindow().isVisible());
-    shell.state().isInitialized = 1;
-    shell.state().mazeWidth = 40;
-    QTest::mouseClick(shell.splash()->okButton(), Qt::LeftButton);
-    EXPECT_TRUE(shell.mainWindow().isVisible());
-    EXPECT_EQ(shell.state().isInitialized, 0);
-    EXPECT_EQ(shell.state().solutionStale, 1);
-    EXPECT_EQ(shell.state().mazeWidth, 6);
-    EXPECT_EQ(shell.state().mazeHeight, 6);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(shell.splash(), nullptr) << "the splash is unloaded";
-    EXPECT_EQ(log_, (Log{"click click1.wav"}));
+// The program's own start with the real settings file: the splash, the start-up sound only when
+// the file has the sound on, then OK and the main window in the state the start-up leaves: not
+// initialised, 6 x 6 asked for, the splash gone.
+class ProgramStart : public SplashTest {
+  protected:
+    void SetUpShell() {
+        parts_.sound = &sound_;
+        parts_.alerts = &alerts_;
+        shell_ = std::make_unique<Shell>(parts_);
+    }
+    void WriteSettings(const char* soundSwitch) {
+        WriteFile(kSettingsFileName, QByteArray("Quirkwall 4_0 ini file\r\nmine\r\n 6645 \r\n 9575 "
+                                                "\r\n 30 \r\n 30 \r\n") +
+                                         soundSwitch + "\r\n");
+    }
+    // Answers each message box with OK, noting what the splash showed meanwhile.
+    void AnswerBoxes() {
+        QObject::connect(&answerer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            SplashWindow* splash = shell_->splash();
+            const bool logoDrawn = splash && splash->logoBox(1)->image().pixel(100, 100) !=
+                                                 splash->logoBox(1)->background().rgb();
+            log_.push_back("box " + box->windowTitle().toStdString() +
+                           (splash && splash->isVisible() ? " over the splash" : "") +
+                           (logoDrawn ? " after the logos" : ""));
+            box->button(QMessageBox::Ok)->click();
+        });
+        answerer_.start(2);
+    }
+
+    LoggingClick sound_{log_};
+    QtAlerts alerts_{[this] { log_.push_back("beep"); }};
+    ShellParts parts_;
+    QTimer answerer_;
+    std::unique_ptr<Shell> shell_;
+};
+
+TEST_F(ProgramStart, TheSoundPlaysToItsEndOnlyWhenTheSettingsHaveItOn) {
+    const struct {
+        const char* soundSwitch;
+        Log startup;
+        Log afterOk;
+    } cases[] = {
+        {" 1 ", {"play applause.wav"}, {"play applause.wav", "click click1.wav"}},
+        {" 0 ", {}, {}},
+        {" 2 ", {}, {}},
+        {"-1 ", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.soundSwitch);
+        log_.clear();
+        WriteSettings(c.soundSwitch);
+        SetUpShell();
+        shell_->Start();
+        ASSERT_NE(shell_->splash(), nullptr);
+        EXPECT_TRUE(shell_->splash()->isVisible());
+        EXPECT_FALSE(shell_->mainWindow().isVisible());
+        EXPECT_EQ(log_, c.startup);
+        EXPECT_EQ(shell_->state().settingsText, "mine");
+
+        shell_->state().isInitialized = 1;
+        shell_->state().mazeWidth = 40;
+        QTest::mouseClick(shell_->splash()->okButton(), Qt::LeftButton);
+        EXPECT_TRUE(shell_->mainWindow().isVisible());
+        EXPECT_EQ(shell_->state().isInitialized, 0);
+        EXPECT_EQ(shell_->state().solutionStale, 1);
+        EXPECT_EQ(shell_->state().mazeWidth, 6);
+        EXPECT_EQ(shell_->state().mazeHeight, 6);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shell_->splash(), nullptr) << "the splash is unloaded";
+        EXPECT_EQ(log_, c.afterOk);
+        shell_.reset();
+    }
+}
+
+// With no settings file, its messages come over the splash before the logos are drawn; the
+// defaults are then in force and the start-up sound plays.
+TEST_F(ProgramStart, SettingsMessagesComeOverTheSplashBeforeTheLogos) {
+    SetUpShell();
+    AnswerBoxes();
+    shell_->Start();
+    EXPECT_EQ(log_, (Log{"beep", "box Settings Error over the splash",
+                         "box Save Settings over the splash", "play applause.wav"}));
+    EXPECT_EQ(shell_->state().soundOn, 1);
+    EXPECT_TRUE(QFile::exists(QDir(work_.path()).filePath(kSettingsFileName)));
+    const PictureBox* box = shell_->splash()->logoBox(1);
+    EXPECT_NE(box->image().pixel(100, 100), box->background().rgb()) << "logos drawn afterwards";
 }
 
 }  // namespace

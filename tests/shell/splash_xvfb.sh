@@ -40,12 +40,21 @@ window() {
     timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
-# Starts `program` in an empty folder, checks the splash and presses OK. $2: "" or "blank".
+# Starts `program` in an empty folder, answers the settings messages, checks the splash and
+# presses OK. $2: "" or "blank".
 splash_then_ok() {
     local program=$1 mode=$2 folder
     folder=$(mktemp -d "$WORK/start.XXXX")
     (cd "$folder" && exec "$program") >"$WORK/program.log" 2>&1 &
     APP_PID=$!
+    # An empty folder has no settings file: the program says so over the splash and writes one.
+    local box
+    for title in "Settings Error" "Save Settings"; do
+        box=$(window "$title") || fail "no \"$title\" message"
+        [ -n "$box" ] || fail "no \"$title\" message"
+        xdotool windowfocus --sync "$box"
+        xdotool key --clearmodifiers Return
+    done
     # The splash has no caption: it is the program's one visible window.
     local splash
     splash=$(timeout 10 xdotool search --sync --onlyvisible --classname '^quirkwall$' | head -n 1) ||
