@@ -12,9 +12,7 @@ QString HelpViewerPath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kHelpViewerName));
 }
 
-QString HelpFilePath() {
-    return FindShippedFile(QString::fromLatin1(kHelpFileName));
-}
+QString HelpFilePath() { return FindShippedFile(QString::fromLatin1(kHelpFileName)); }
 
 bool StartHelpViewer(const QString& viewer, const QString& helpFile) {
     // The program itself with an argument list: nothing in the file name is read by a shell.
