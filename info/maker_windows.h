@@ -14,8 +14,8 @@
 namespace qw {
 
 inline constexpr const char* kMakerName = "Vexmoorland";
-inline constexpr const char* kMakerEmail = "author@vexmoorland.example";
-inline constexpr const char* kMakerPostalAddress = "PO Box 0000, Exampletown, ST 00000";
+inline constexpr const char* kMakerEmail = "qw@vx.example";
+inline constexpr const char* kMakerPostalAddress = "1 Example Road, Anytown";
 inline constexpr const char* kMakerWebPage = "https://www.vexmoorland.example/";
 
 class ContactWindow : public QDialog {

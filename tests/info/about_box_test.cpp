@@ -113,6 +113,7 @@ TEST_F(AboutBoxTest, ControlsAtTheirPlaces) {
     ExpectTwipsPlace(*box.row(19), 3000, 4090, 2055, 255);
     // The separators show as thin bars: a border and no text.
     for (int n : {2, 5, 9}) EXPECT_NE(box.row(n)->frameShape(), QFrame::NoFrame) << n;
+    test::ExpectTextsReadable(box);
 }
 
 TEST_F(AboutBoxTest, LoadFillsTheFixedRowsAndTheTimerTheMemoryRows) {
@@ -162,6 +163,11 @@ TEST_F(AboutBoxTest, LoadFillsTheFixedRowsAndTheTimerTheMemoryRows) {
     EXPECT_EQ(Row(17), "1  KB Free");
     EXPECT_EQ(reports_.versionReads, 1);
     EXPECT_EQ(reports_.keyOpenings, 2);
+
+    // The longest figures of today's machines fit their rows.
+    reports_.memory = {100, 64ull << 30, 64ull << 30, std::uint64_t{1} << 47};
+    QTRY_COMPARE_WITH_TIMEOUT(Row(19), QString("100 %  in Use"), 2500);
+    test::ExpectTextsReadable(box);
 }
 
 TEST_F(AboutBoxTest, OkClicksAndClosesTheCloseBoxOnlyCloses) {

@@ -65,8 +65,7 @@ TEST_F(MakerWindowsTest, ContactIsModalAndClosesWithDoneOnly) {
         EXPECT_EQ(contact->label(1)->text(),
                   "If you need to contact the author for any reason, you have two methods to do "
                   "so:");
-        EXPECT_EQ(contact->label(2)->text(),
-                  "1.  Email us via the internet at author@vexmoorland.example");
+        EXPECT_EQ(contact->label(2)->text(), "1.  Email us via the internet at qw@vx.example");
         EXPECT_EQ(contact->label(3)->text(), "This is the quickest and most efficient method");
         EXPECT_EQ(contact->label(4)->text(), "2.  Correspondence via US mail at:");
         EXPECT_TRUE(contact->label(5)->text().startsWith("Vexmoorland, "));
@@ -78,6 +77,7 @@ TEST_F(MakerWindowsTest, ContactIsModalAndClosesWithDoneOnly) {
         EXPECT_EQ(contact->doneButton()->objectName(), "Command1");
         EXPECT_EQ(contact->doneButton()->text(), "&Done");
         ExpectTwipsPlace(*contact->doneButton(), 240, 2280, 1215, 495);
+        test::ExpectTextsReadable(*contact);
 
         // The main window takes no input while the contact window is open.
         owner_.ClickButton();
@@ -122,6 +122,7 @@ TEST_F(MakerWindowsTest, OrderingIsModelessOneWindowBroughtToTheFront) {
     ExpectTwipsPlace(*ordering->label(3), 480, 1680, 3735, 375);
     EXPECT_EQ(ordering->cancelButton()->objectName(), "Command2");
     EXPECT_EQ(ordering->cancelButton()->text(), "&Cancel");
+    test::ExpectTextsReadable(*ordering);
 
     // The main window stays usable.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

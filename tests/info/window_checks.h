@@ -36,6 +36,35 @@ inline int InkPixels(const QImage& image, const QRect& rect) {
     return n;
 }
 
+// Where the text of `label` is painted, within its window.
+inline QRect TextRect(const QLabel& label) {
+    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect inside = label.contentsRect();
+    return label.fontMetrics()
+        .boundingRect(inside, flags, label.text())
+        .translated(label.geometry().topLeft());
+}
+
+// Every text of `window`'s labels is painted whole inside its own label and clear of every
+// other label's text: nothing is cut off and nothing is painted over.
+inline void ExpectTextsReadable(const QWidget& window) {
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (label->text().isEmpty()) continue;
+        const QRect text = TextRect(*label);
+        EXPECT_TRUE(label->geometry().contains(text))
+            << label->objectName().toStdString() << " \"" << label->text().toStdString()
+            << "\" needs " << text.width() << "x" << text.height() << ", has " << label->width()
+            << "x" << label->height();
+        for (const QLabel* other : labels) {
+            if (other == label || other->text().isEmpty()) continue;
+            EXPECT_FALSE(text.intersects(TextRect(*other)))
+                << "\"" << label->text().toStdString() << "\" and \"" << other->text().toStdString()
+                << "\" overlap";
+        }
+    }
+}
+
 inline QImage Grab(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
