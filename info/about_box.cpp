@@ -6,6 +6,7 @@
 
 #include "shell/fonts.h"
 #include "shell/twips.h"
+#include "shell/widget_parts.h"
 
 namespace qw {
 
@@ -63,13 +64,12 @@ constexpr std::array<RowPlace, 18> kRows{{
 
 // A label as the box's labels are: plain text, at the top left of its box, no background of its
 // own, so that overlapping labels both stay readable.
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, QRect place) {
+QLabel* MakeBoxLabel(QWidget* parent, const QString& text, const QFont& font, QRect place) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(font);
-    label->setText(text);
     label->setGeometry(place);
+    SetFittedText(*label, text, font);
     return label;
 }
 
@@ -99,7 +99,7 @@ AboutBox::AboutBox(SystemReports& reports, std::function<void()> playClick, QWid
             continue;
         }
         const QFont font = c.number == 1 ? DesignFont(kTitlePoints, true) : LabelFont();
-        QLabel* label = MakeLabel(this, QString::fromUtf8(c.text), font, place);
+        QLabel* label = MakeBoxLabel(this, QString::fromUtf8(c.text), font, place);
         label->setObjectName(QStringLiteral("Label%1").arg(c.number));
         labels_[c.number] = label;
     }
@@ -108,8 +108,8 @@ AboutBox::AboutBox(SystemReports& reports, std::function<void()> playClick, QWid
     labels_[2]->raise();
 
     for (const RowPlace& r : kRows) {
-        QLabel* label = MakeLabel(this, QString::fromUtf8(r.text), LabelFont(),
-                                  TwipsRect(r.left, r.top, r.width, r.height));
+        QLabel* label = MakeBoxLabel(this, QString::fromUtf8(r.text), LabelFont(),
+                                     TwipsRect(r.left, r.top, r.width, r.height));
         label->setObjectName(QStringLiteral("OptLabel"));
         label->setProperty("index", r.index);
         if (r.height == kSeparatorHeight) label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -150,7 +150,8 @@ void AboutBox::FsrCheckTimer() {
 
 void AboutBox::SetRows(const RowTexts& rows) {
     for (const auto& [index, text] : rows)
-        if (QLabel* label = row(index)) label->setText(QString::fromStdString(text));
+        if (QLabel* label = row(index))
+            SetFittedText(*label, QString::fromStdString(text), LabelFont());
 }
 
 void AboutBox::closeEvent(QCloseEvent* event) {

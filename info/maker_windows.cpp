@@ -5,6 +5,7 @@
 
 #include "shell/fonts.h"
 #include "shell/twips.h"
+#include "shell/widget_parts.h"
 
 namespace qw {
 
@@ -12,6 +13,7 @@ namespace {
 
 enum class Font { Window, Label, Heading };
 constexpr double kHeadingPoints = 13.5;
+constexpr int kTwoLines = 615;  // twips
 
 struct LabelPlace {
     int number;
@@ -48,11 +50,16 @@ std::map<int, QLabel*> MakeLabels(QWidget* window, const std::vector<LabelPlace>
         auto* label = new QLabel(window);
         label->setObjectName(QStringLiteral("Label%1").arg(p.number));
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
         label->setAlignment(p.alignment | Qt::AlignTop);
-        label->setFont(FontOf(p.font));
-        label->setText(p.text);
         label->setGeometry(TwipsRect(p.left, p.top, p.width, p.height));
+        // A box of two lines or more wraps its text; a one-line box fits it on its line.
+        if (p.height >= kTwoLines) {
+            label->setWordWrap(true);
+            label->setFont(FontOf(p.font));
+            label->setText(p.text);
+        } else {
+            SetFittedText(*label, p.text, FontOf(p.font));
+        }
         labels[p.number] = label;
     }
     return labels;

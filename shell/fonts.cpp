@@ -2,35 +2,17 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QStringList>
 #include <cmath>
 
 namespace qw {
 
-namespace {
-
-// The design face first; where it is missing, faces of about its width, so that the design's
-// texts fit the boxes drawn for them. None of them installed: the font configuration's
-// sans-serif face, which may be wider.
-QString StandInFamily() {
-    static const QStringList kFamilies = {
-        QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-        QStringLiteral("Nimbus Sans"),   QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arial"),
-    };
-    for (const QString& family : kFamilies)
-        if (QFontDatabase::hasFamily(family)) return family;
-    return QString();
-}
-
-}  // namespace
-
 QFont DesignFont(double points, bool bold) {
-    // The font database is asked once: it does not remember families it lacks.
-    static const QString family = StandInFamily();
+    static const QString kDesignFamily = QStringLiteral("MS Sans Serif");
+    // The font database is asked once; a family that is missing is not cached by it.
+    static const bool designInstalled = QFontDatabase::hasFamily(kDesignFamily);
     QFont font;
-    if (!family.isEmpty()) {
-        font.setFamily(family);
+    if (designInstalled) {
+        font.setFamily(kDesignFamily);
     } else {
         // "Sans Serif" is resolved by the font configuration to its preferred sans-serif face.
         font.setFamily(QStringLiteral("Sans Serif"));

@@ -1,5 +1,5 @@
-// The fonts of the windows. The design font is "MS Sans Serif"; where it is not installed, a
-// sans-serif face of about its width stands in at the same point size.
+// The fonts of the windows. The design font is "MS Sans Serif"; where it is not installed, the
+// nearest sans-serif face at the same point size stands in.
 #pragma once
 
 #include <QFont>

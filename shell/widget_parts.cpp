@@ -13,4 +13,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return label;
 }
 
+void SetFittedText(QLabel& label, const QString& text, const QFont& font) {
+    label.setFont(FittedFont(font, text, label.width()));
+    label.setText(text);
+}
+
 }  // namespace qw

@@ -14,4 +14,8 @@ inline constexpr int kRefreshMilliseconds = 16;
 // A label that shows its text as plain text, in the labels' font, at `place`.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place);
 
+// Puts `text` on a one-line label in `font`, made just small enough to fit the label's width
+// where the stand-in face is wider than the design face.
+void SetFittedText(QLabel& label, const QString& text, const QFont& font);
+
 }  // namespace qw
