@@ -12,6 +12,7 @@
 #include "render/alerts.h"
 #include "render/canvas_surface.h"
 #include "render/maze_drawing.h"
+#include "render/printer_page.h"
 #include "render/printing.h"
 #include "tests/support/maze_fixtures.h"
 

@@ -1,5 +1,8 @@
 #include "render/picture_saving.h"
 
+#include "render/alerts.h"
+#include "render/canvas_surface.h"
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/maze_grid.h"
-#include "render/alerts.h"
-#include "render/canvas_surface.h"
-
 namespace qw {
+
+struct ProgramState;
+class Alerts;
+class CanvasSurface;
 
 // Asks the user for a file name. `filter` is a list of choices "Description|patterns|..." with
 // patterns separated by ';', `filterIndex` the 1-based choice preselected, `initialName` the

@@ -1,7 +1,12 @@
 #include "render/printing.h"
 
+#include "engine/effects.h"
+#include "engine/maze_grid.h"
 #include "engine/maze_solve.h"
+#include "render/alerts.h"
 #include "render/maze_drawing.h"
+#include "render/placement.h"
+#include "render/printer_page.h"
 #include "render/solution_overlay.h"
 
 namespace qw {

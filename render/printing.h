@@ -1,13 +1,12 @@
 // Print Maze and Print with Solution: the maze on one page at twice the screen scale.
 #pragma once
 
-#include "engine/effects.h"
-#include "engine/maze_grid.h"
-#include "render/alerts.h"
-#include "render/placement.h"
-#include "render/printer_page.h"
-
 namespace qw {
+
+struct ProgramState;
+class Alerts;
+class Effects;
+class PrinterPort;
 
 inline constexpr const char* kStatusSendingToSpooler = " Status:  Sending Maze to Print Spooler...";
 inline constexpr const char* kStatusFinalizing =

@@ -1,5 +1,7 @@
 #include "settings/exit_time_file.h"
 
+#include "engine/maze_grid.h"
+
 #include <string>
 #include <utility>
 

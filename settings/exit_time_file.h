@@ -6,9 +6,9 @@
 #include <QString>
 #include <string>
 
-#include "engine/maze_grid.h"
-
 namespace qw {
+
+struct WindowPlace;
 
 // Its name in the working directory.
 inline constexpr char kExitTimeFileName[] = "qw35.ini";

@@ -6,10 +6,17 @@
 #include "engine/initialize.h"
 #include "engine/maze_build.h"
 #include "engine/maze_solve.h"
+#include "engine/random.h"
 #include "engine/units.h"
+#include "render/alerts.h"
+#include "render/canvas_surface.h"
+#include "render/picture_saving.h"
+#include "render/printer_page.h"
 #include "render/printing.h"
 #include "render/solution_overlay.h"
 #include "settings/exit_time_file.h"
+#include "settings/sound.h"
+#include "shell/program_end.h"
 
 namespace qw {
 

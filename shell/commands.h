@@ -8,18 +8,20 @@
 #include <vector>
 
 #include "engine/effects.h"
-#include "engine/maze_grid.h"
-#include "engine/random.h"
-#include "render/alerts.h"
-#include "render/canvas_surface.h"
-#include "render/picture_saving.h"
-#include "render/printer_page.h"
-#include "settings/sound.h"
 #include "shell/busy_guard.h"
 #include "shell/command_id.h"
-#include "shell/program_end.h"
 
 namespace qw {
+
+struct ProgramState;
+class Alerts;
+class CanvasSurface;
+class Clock;
+class CommonDialog;
+class PrinterPort;
+class ProgramEnd;
+class RandomGenerator;
+class SoundPlayer;
 
 inline constexpr const char* kRefuseTitle = "Error";
 inline constexpr const char* kRefuseBuild =

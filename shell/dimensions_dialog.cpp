@@ -1,5 +1,13 @@
 #include "shell/dimensions_dialog.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "engine/maze_grid.h"
+#include "settings/sound.h"
+
 #include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/twips.h"

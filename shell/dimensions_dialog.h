@@ -4,16 +4,17 @@
 // opening starts from the current size fields.
 #pragma once
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QWidget>
 
-#include "engine/maze_grid.h"
-#include "settings/sound.h"
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
 
 namespace qw {
+
+struct ProgramState;
+class SoundPlayer;
 
 inline constexpr int kSmallestMazeSide = 6;
 inline constexpr int kLargestMazeSide = 180;

@@ -1,6 +1,11 @@
 #include "shell/shell_effects.h"
 
+#include <QLabel>
+#include <QWidget>
+
+#include "render/canvas_surface.h"
 #include "render/maze_drawing.h"
+#include "shell/progress_window.h"
 #include "shell/yield_events.h"
 
 namespace qw {

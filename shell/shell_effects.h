@@ -3,15 +3,16 @@
 // freshly built maze on the canvas.
 #pragma once
 
-#include <QLabel>
-#include <QWidget>
-
 #include "engine/effects.h"
-#include "engine/maze_grid.h"
-#include "render/canvas_surface.h"
-#include "shell/progress_window.h"
+
+class QLabel;
+class QWidget;
 
 namespace qw {
+
+struct ProgramState;
+class CanvasSurface;
+class ProgressWindow;
 
 struct EffectWindows {
     ProgressWindow* progress = nullptr;

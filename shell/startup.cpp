@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include "engine/maze_grid.h"
+
 namespace qw {
 
 void ApplyStartupDefaults(ProgramState& s) {

@@ -1,9 +1,9 @@
 // The state the program starts the main window with.
 #pragma once
 
-#include "engine/maze_grid.h"
-
 namespace qw {
+
+struct ProgramState;
 
 inline constexpr const char* kDefaultSettingsText = "Quirkwall maze generator";
 

@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "engine/maze_solve.h"
+#include "render/canvas_surface.h"
 #include "render/maze_drawing.h"
 #include "render/picture_saving.h"
 #include "render/solution_overlay.h"

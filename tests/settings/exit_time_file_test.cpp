@@ -1,4 +1,5 @@
 #include "settings/exit_time_file.h"
+#include "engine/maze_grid.h"
 
 #include <gtest/gtest.h>
 
