@@ -97,4 +97,30 @@ inline constexpr ProgressLayout kProgressLayout = {
     .status = {120, 1080, 4695, 315},
 };
 
+// Form1, the splash window. Frame1 is placed in the window, everything else within Frame1.
+struct SplashLayout {
+    int width;
+    int height;
+    TwipsBox frame;     // Frame1
+    TwipsBox logo1;     // Picture1, the first logo box
+    TwipsBox logo2;     // Picture2, the second logo box
+    TwipsBox title;     // Label1
+    TwipsBox edition;   // Label2
+    TwipsBox maker;     // Label4, the maker's notice
+    TwipsBox notice;    // Label3, the second notice line
+    TwipsBox okButton;  // Command1
+};
+inline constexpr SplashLayout kSplashLayout = {
+    .width = 7830,
+    .height = 4080,
+    .frame = {120, 0, 7575, 3975},
+    .logo1 = {120, 240, 3375, 2775},
+    .logo2 = {5520, 120, 1695, 1935},
+    .title = {3600, 2040, 3855, 615},
+    .edition = {3600, 2640, 3615, 495},
+    .maker = {4440, 3000, 2655, 255},
+    .notice = {2280, 3480, 3615, 255},
+    .okButton = {120, 3240, 1215, 495},
+};
+
 }  // namespace qw

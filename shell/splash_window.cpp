@@ -5,44 +5,28 @@
 #include <QFrame>
 #include <QScreen>
 
+#include "assets/button_faces.h"
 #include "assets/shipped_files.h"
 #include "render/raster_combine.h"
 #include "settings/sound.h"
 #include "shell/fonts.h"
+#include "shell/layout.h"
 #include "shell/startup.h"
 #include "shell/twips.h"
+#include "shell/widget_parts.h"
 
 namespace qw {
 
 namespace {
 
-// Places in twips: Frame1 within the window, everything else within Frame1.
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-constexpr Place kFrame1{120, 0, 7575, 3975};
-constexpr Place kPicture1{120, 240, 3375, 2775};
-constexpr Place kPicture2{5520, 120, 1695, 1935};
-constexpr Place kLabel1{3600, 2040, 3855, 615};
-constexpr Place kLabel2{3600, 2640, 3615, 495};
-constexpr Place kLabel4{4440, 3000, 2655, 255};
-constexpr Place kLabel3{2280, 3480, 3615, 255};
-constexpr Place kCommand1{120, 3240, 1215, 495};
-
 constexpr double kTitlePoints = 24;
 constexpr double kEditionPoints = 12;
 
-QRect Rect(const Place& p) { return TwipsRect(p.left, p.top, p.width, p.height); }
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, const Place& place,
-                  const QFont& font) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(Rect(place));
+// A label of the splash in its design font, made smaller where the stand-in face is too wide
+// for the label.
+QLabel* MakeSplashLabel(QWidget* parent, const char* name, const char* text, const TwipsBox& place,
+                        const QFont& font) {
+    QLabel* label = MakeLabel(parent, name, QString::fromUtf8(text), TwipsRect(place));
     label->setFont(FittedFont(font, label->text(), label->width()));
     return label;
 }
@@ -97,7 +81,8 @@ SplashWindow::SplashWindow(ProgramState& state, SoundPlayer& clickSound, SplashS
       bltwork_(std::make_unique<BltWork>()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString());
-    setFixedSize(TwipsSize(kSplashWidthTwips, kSplashHeightTwips));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(TwipsSize(kSplashLayout.width, kSplashLayout.height));
     const QFont windowFont = WindowFont();
     const QFont noticeFont = LabelFont();
     setFont(windowFont);
@@ -106,22 +91,24 @@ SplashWindow::SplashWindow(ProgramState& state, SoundPlayer& clickSound, SplashS
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(Rect(kFrame1));
+    frame->setGeometry(TwipsRect(kSplashLayout.frame));
 
     logo1_ = new PictureBox(QStringLiteral("Picture1"), PictureBox::Sizing::Fixed, frame);
-    logo1_->setGeometry(Rect(kPicture1));
+    logo1_->setGeometry(TwipsRect(kSplashLayout.logo1));
     logo2_ = new PictureBox(QStringLiteral("Picture2"), PictureBox::Sizing::Fixed, frame);
-    logo2_->setGeometry(Rect(kPicture2));
+    logo2_->setGeometry(TwipsRect(kSplashLayout.logo2));
 
-    MakeLabel(frame, "Label1", kSplashTitleText, kLabel1, DesignFont(kTitlePoints, true));
-    MakeLabel(frame, "Label2", kSplashEditionText, kLabel2, DesignFont(kEditionPoints, true));
-    MakeLabel(frame, "Label4", kSplashMakerNotice, kLabel4, noticeFont);
-    MakeLabel(frame, "Label3", kSplashSecondNotice, kLabel3, noticeFont);
+    MakeSplashLabel(frame, "Label1", kSplashTitleText, kSplashLayout.title,
+                    DesignFont(kTitlePoints, true));
+    MakeSplashLabel(frame, "Label2", kSplashEditionText, kSplashLayout.edition,
+                    DesignFont(kEditionPoints, true));
+    MakeSplashLabel(frame, "Label4", kSplashMakerNotice, kSplashLayout.maker, noticeFont);
+    MakeSplashLabel(frame, "Label3", kSplashSecondNotice, kSplashLayout.notice, noticeFont);
 
     ok_ = new QPushButton(QStringLiteral("&Ok"), frame);
     ok_->setObjectName(QStringLiteral("Command1"));
     ok_->setFont(noticeFont);
-    ok_->setGeometry(Rect(kCommand1));
+    ok_->setGeometry(TwipsRect(kSplashLayout.okButton));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, [this] {
         PlayClick(state_.soundOn, clickSound_);
@@ -140,9 +127,10 @@ void SplashWindow::Load() {
     // 1. Centred on the whole screen, in twips.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect();
-    const int left = CentredEdge(static_cast<int>(PixelsToTwipsX(area.width())), kSplashWidthTwips);
+    const int left =
+        CentredEdge(static_cast<int>(PixelsToTwipsX(area.width())), kSplashLayout.width);
     const int top =
-        CentredEdge(static_cast<int>(PixelsToTwipsY(area.height())), kSplashHeightTwips);
+        CentredEdge(static_cast<int>(PixelsToTwipsY(area.height())), kSplashLayout.height);
     move(area.topLeft() + TwipsPoint(left, top));
     // 2. Shown, and painted at once rather than at the next pass of the event loop.
     show();

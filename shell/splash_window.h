@@ -15,10 +15,6 @@ namespace qw {
 
 class SoundPlayer;
 
-// The splash's size in twips.
-inline constexpr int kSplashWidthTwips = 7830;
-inline constexpr int kSplashHeightTwips = 4080;
-
 inline constexpr const char* kFirstLogoImageFile = "qwlogo1.bmp";
 inline constexpr const char* kFirstLogoMaskFile = "qwlogo2.bmp";
 inline constexpr const char* kSecondLogoImageFile = "vxlogo3.bmp";

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/button_faces.h"
 #include "settings/settings_file.h"
 #include "shell/application.h"
 #include "shell/fonts.h"
@@ -104,6 +105,9 @@ TEST_F(SplashTest, ControlsSitAtTheirPlacesWithTheirTexts) {
                  (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     EXPECT_EQ(s.windowType(), Qt::Window) << "a window of its own, shown in the task bar";
     EXPECT_TRUE(s.windowTitle().isEmpty());
+    EXPECT_EQ(
+        s.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_RGB32),
+        QPixmap::fromImage(ProgramIconImage()).toImage().convertToFormat(QImage::Format_RGB32));
 
     auto* frame = s.findChild<QFrame*>("Frame1");
     ASSERT_NE(frame, nullptr);
