@@ -168,7 +168,18 @@ TEST_F(SplashTest, LabelsShowTheirWholeTextInTheDesignFonts) {
         EXPECT_LE(font.pointSizeF(), l.points) << l.name;
         EXPECT_GT(font.pointSizeF(), l.points * 0.6) << l.name;
         EXPECT_LE(QFontMetrics(font).horizontalAdvance(label->text()), label->width()) << l.name;
-        EXPECT_LE(QFontMetrics(font).height(), label->height()) << l.name;
+        // As painted: ink on the label, none of it cut at the label's edges (the text starts at
+        // the left edge).
+        const QImage painted = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = painted.pixel(0, 0);
+        QRect ink;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                if (painted.pixel(x, y) != background) ink |= QRect(x, y, 1, 1);
+        EXPECT_FALSE(ink.isEmpty()) << l.name;
+        EXPECT_TRUE(painted.rect().adjusted(0, 1, -1, -1).contains(ink))
+            << l.name << ": ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+            << ink.height() << " in " << painted.width() << "x" << painted.height();
     }
     ASSERT_EQ(notices.size(), 2);
     EXPECT_FALSE(notices[0].isEmpty());
