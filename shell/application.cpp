@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "assets/button_faces.h"
+#include "assets/shipped_files.h"
 #include "settings/settings_file.h"
 #include "shell/canvas_view.h"
 #include "shell/form_image.h"
@@ -22,7 +23,11 @@ T& Either(T* given, T& own) {
 }  // namespace
 
 Shell::Shell(ShellParts parts)
-    : parts_(parts),
+    : ownSound_([this] { alerts().Beep(); },
+                [](const std::string& name) {
+                    return FindShippedFile(QString::fromStdString(name)).toStdString();
+                }),
+      parts_(parts),
       canvas_(static_cast<int>(LogicalDpiX())),
       window_(canvas_),
       progress_(new ProgressWindow(&window_)),
@@ -35,8 +40,8 @@ Shell::Shell(ShellParts parts)
       commands_(CommandParts{
           state_,
           effects_,
-          Either(parts.alerts, static_cast<Alerts&>(ownAlerts_)),
-          Either(parts.sound, static_cast<SoundPlayer&>(silence_)),
+          alerts(),
+          sound(),
           Either(parts.clock, static_cast<Clock&>(systemClock_)),
           random_,
           canvas_,
@@ -63,17 +68,15 @@ Shell::~Shell() {
 }
 
 void Shell::Start() {
-    Alerts& alerts = Either(parts_.alerts, static_cast<Alerts&>(ownAlerts_));
-    SoundPlayer& sound = Either(parts_.sound, static_cast<SoundPlayer&>(silence_));
     SplashSteps steps;
-    steps.loadSettings = [this, &alerts] {
+    steps.loadSettings = [this] {
         LoadSettings(
-            state_, alerts,
+            state_, alerts(),
             settingsFile_.isEmpty() ? QString::fromLatin1(kSettingsFileName) : settingsFile_);
     };
-    steps.playStartupSound = [this, &sound] { PlayStartupSound(state_.soundOn, sound); };
+    steps.playStartupSound = [this] { PlayStartupSound(state_.soundOn, sound()); };
     steps.dismissed = [this] { DismissSplash(); };
-    splash_ = new SplashWindow(state_, sound, std::move(steps));
+    splash_ = new SplashWindow(state_, sound(), std::move(steps));
     splash_->setAttribute(Qt::WA_DeleteOnClose);
     splash_->Load();
 }
@@ -114,8 +117,7 @@ void Shell::ShowDimensions() {
     // loads a new one from the current size fields.
     if (dimensions_ && !dimensions_->isVisible()) dimensions_ = nullptr;
     if (!dimensions_) {
-        SoundPlayer& sound = Either(parts_.sound, static_cast<SoundPlayer&>(silence_));
-        dimensions_ = new DimensionsDialog(state_, sound, &window_);
+        dimensions_ = new DimensionsDialog(state_, sound(), &window_);
         QPointer<DimensionsDialog> dialog = dimensions_;
         QObject::connect(dimensions_, &DimensionsDialog::doneClicked, dimensions_, [this, dialog] {
             commands_.DimensionsDone(

@@ -12,6 +12,7 @@
 #include "render/canvas_surface.h"
 #include "render/picture_saving.h"
 #include "render/printer_page.h"
+#include "settings/pulse_sound_player.h"
 #include "settings/sound.h"
 #include "shell/commands.h"
 #include "shell/dimensions_dialog.h"
@@ -60,6 +61,9 @@ class Shell : private CommandWindows {
     CanvasSurface& canvas() { return canvas_; }
     const FaceStore& faces() const { return faces_; }
     CommandTable& commands() { return commands_; }
+    // The beep and message box, and the sound player, given or the program's own.
+    Alerts& alerts() { return parts_.alerts ? *parts_.alerts : ownAlerts_; }
+    SoundPlayer& sound() { return parts_.sound ? *parts_.sound : ownSound_; }
     Effects& effects() { return effects_; }
     CommonDialog& fileDialog() { return fileDialog_; }
     // The Dimensions dialog while it is open, else null.
@@ -77,7 +81,7 @@ class Shell : private CommandWindows {
     SystemClock systemClock_;
     RandomGenerator random_;
     QtAlerts ownAlerts_;
-    SilentPlayer silence_;
+    PulseSoundPlayer ownSound_;
     ApplicationEnd applicationEnd_;
     DefaultPrinterPort defaultPrinter_;
     ShellParts parts_;
