@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "fake_reports.h"
 #include "info/about_box.h"
 #include "info/information_windows.h"
-#include "window_checks.h"
+#include "tests/info/fake_reports.h"
+#include "tests/info/window_checks.h"
 
 namespace qw {
 namespace {

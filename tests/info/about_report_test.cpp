@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "fake_reports.h"
 #include "info/about_report.h"
+#include "tests/info/fake_reports.h"
 
 namespace qw {
 namespace {

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "fake_reports.h"
 #include "info/information_windows.h"
-#include "window_checks.h"
+#include "tests/info/fake_reports.h"
+#include "tests/info/window_checks.h"
 
 namespace qw {
 namespace {
