@@ -11,10 +11,12 @@
 #include "engine/maze_build.h"
 #include "render/alerts.h"
 #include "render/canvas_surface.h"
+#include "render/line_joining.h"
 #include "render/maze_drawing.h"
 #include "render/printer_page.h"
 #include "render/printing.h"
 #include "tests/support/maze_fixtures.h"
+#include "tests/support/recording_surface.h"
 
 namespace {
 
@@ -80,6 +82,29 @@ void BM_ReferenceWalls(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReferenceWalls)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+// The joining that vector output does on the walls of a whole maze at the page placement.
+void BM_JoinCollinearLines(benchmark::State& state) {
+    const qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+    qw::test::RecordingSurface page;
+    const int w = qw::kPageScale * s.cellWidth;
+    const int h = qw::kPageScale * s.cellHeight;
+    for (int r = 1; r <= s.gridRows; ++r)
+        for (int c = 1; c <= s.gridColumns; ++c)
+            qw::DrawCellWalls(page, qw::kPageOriginX + (c - 1) * w, qw::kPageOriginY + (r - 1) * h,
+                              w, h, s.grid, r, c);
+    std::vector<qw::LineSegment> walls;
+    for (const auto& l : page.calls) walls.push_back({l.x1, l.y1, l.x2, l.y2});
+    std::size_t joined = 0;
+    for (auto _ : state) {
+        joined = qw::JoinCollinearLines(walls).size();
+        benchmark::DoNotOptimize(joined);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(walls.size()));
+    state.counters["lines_in"] = static_cast<double>(walls.size());
+    state.counters["lines_out"] = static_cast<double>(joined);
+}
+BENCHMARK(BM_JoinCollinearLines)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 // Walls of the largest maze to a PDF page, the page completed and written; the PDF's size in
 // bytes as the counter pdf_bytes.

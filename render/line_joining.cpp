@@ -1,8 +1,9 @@
 #include "render/line_joining.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
-#include <tuple>
+#include <cstdint>
 #include <utility>
 
 namespace qw {
@@ -10,20 +11,71 @@ namespace qw {
 namespace {
 
 // A level or upright line as a range [from, to] along the line at `across` (y of a level line,
-// x of an upright one).
+// x of an upright one), with the sort key worked out for it.
 struct Run {
     int across;
     int from;
     int to;
+    std::uint32_t key;
 };
 
+bool Before(const Run& a, const Run& b) {
+    return a.across != b.across ? a.across < b.across : a.from < b.from;
+}
+
+// Digits of the radix sort: 2^11 counters stay in the first-level cache.
+constexpr int kDigitBits = 11;
+constexpr std::uint32_t kDigitMask = (1u << kDigitBits) - 1;
+constexpr int kMaxDigits = (32 + kDigitBits - 1) / kDigitBits;
+
+// Sorts by across, then from. The coordinates of a page span a few thousand units each way, so
+// both fit one 32-bit key measured from their smallest values, and a radix sort by that key
+// takes three linear passes where a comparison sort of a large maze's walls took most of the
+// joining's time. Ranges too wide for the key fall back to the comparison sort.
+void SortRuns(std::vector<Run>& runs) {
+    if (runs.size() < 2) return;
+    int minAcross = runs[0].across, maxAcross = minAcross;
+    int minFrom = runs[0].from, maxFrom = minFrom;
+    for (const Run& r : runs) {
+        minAcross = std::min(minAcross, r.across);
+        maxAcross = std::max(maxAcross, r.across);
+        minFrom = std::min(minFrom, r.from);
+        maxFrom = std::max(maxFrom, r.from);
+    }
+    const auto acrossSpan = static_cast<std::uint64_t>(std::int64_t{maxAcross} - minAcross);
+    const auto fromSpan = static_cast<std::uint64_t>(std::int64_t{maxFrom} - minFrom);
+    const int fromBits = std::bit_width(fromSpan);
+    const int keyBits = std::bit_width(acrossSpan) + fromBits;
+    if (keyBits > 32) {
+        std::sort(runs.begin(), runs.end(), Before);
+        return;
+    }
+    for (Run& r : runs)
+        r.key = static_cast<std::uint32_t>(
+            (static_cast<std::uint64_t>(std::int64_t{r.across} - minAcross) << fromBits) |
+            static_cast<std::uint64_t>(std::int64_t{r.from} - minFrom));
+
+    const int digits = (keyBits + kDigitBits - 1) / kDigitBits;
+    std::vector<std::uint32_t> count(static_cast<std::size_t>(kMaxDigits) << kDigitBits, 0);
+    for (const Run& r : runs)
+        for (int d = 0; d < digits; ++d)
+            ++count[(static_cast<std::size_t>(d) << kDigitBits) +
+                    ((r.key >> (d * kDigitBits)) & kDigitMask)];
+    std::vector<Run> scratch(runs.size());
+    for (int d = 0; d < digits; ++d) {
+        std::uint32_t* slot = &count[static_cast<std::size_t>(d) << kDigitBits];
+        std::uint32_t next = 0;
+        for (std::uint32_t k = 0; k <= kDigitMask; ++k) next += std::exchange(slot[k], next);
+        for (const Run& r : runs) scratch[slot[(r.key >> (d * kDigitBits)) & kDigitMask]++] = r;
+        runs.swap(scratch);
+    }
+}
+
 // Sorts the runs and joins those on the same line whose ranges overlap or touch; appends the
-// joined runs to `out` through `make`.
+// joined runs to `out` through `make`, which takes across, from and to.
 template <class Make>
 void JoinRuns(std::vector<Run>& runs, std::vector<LineSegment>& out, Make make) {
-    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
-        return std::tie(a.across, a.from) < std::tie(b.across, b.from);
-    });
+    SortRuns(runs);
     std::size_t i = 0;
     while (i < runs.size()) {
         Run joined = runs[i++];
@@ -31,7 +83,7 @@ void JoinRuns(std::vector<Run>& runs, std::vector<LineSegment>& out, Make make) 
             joined.to = std::max(joined.to, runs[i].to);
             ++i;
         }
-        out.push_back(make(joined));
+        out.push_back(make(joined.across, joined.from, joined.to));
     }
 }
 
@@ -45,9 +97,9 @@ std::vector<LineSegment> JoinCollinearLines(std::vector<LineSegment> lines) {
     std::size_t slanted = 0;
     for (const LineSegment& l : lines) {
         if (l.y1 == l.y2)
-            level.push_back({l.y1, std::min(l.x1, l.x2), std::max(l.x1, l.x2)});
+            level.push_back({l.y1, std::min(l.x1, l.x2), std::max(l.x1, l.x2), 0});
         else if (l.x1 == l.x2)
-            upright.push_back({l.x1, std::min(l.y1, l.y2), std::max(l.y1, l.y2)});
+            upright.push_back({l.x1, std::min(l.y1, l.y2), std::max(l.y1, l.y2), 0});
         else
             lines[slanted++] = l;  // kept in order at the front
     }
@@ -55,12 +107,8 @@ std::vector<LineSegment> JoinCollinearLines(std::vector<LineSegment> lines) {
 
     std::vector<LineSegment> out;
     out.reserve(level.size() + upright.size() + slanted);
-    JoinRuns(level, out, [](const Run& r) {
-        return LineSegment{r.from, r.across, r.to, r.across};
-    });
-    JoinRuns(upright, out, [](const Run& r) {
-        return LineSegment{r.across, r.from, r.across, r.to};
-    });
+    JoinRuns(level, out, [](int y, int x1, int x2) { return LineSegment{x1, y, x2, y}; });
+    JoinRuns(upright, out, [](int x, int y1, int y2) { return LineSegment{x, y1, x, y2}; });
     out.insert(out.end(), lines.begin(), lines.end());
     return out;
 }
