@@ -1,6 +1,8 @@
 // Maze construction and search against tight reference versions on a compact grid.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,17 +48,149 @@ void ResetSearchMarks(ProgramState& s) {
         for (int c = 1; c <= s.gridColumns; ++c) s.grid.Set(Unsearched, r, c, 1);
 }
 
+// Reference for the build: the design's two-walker build as tight as it goes. Both walkers take
+// turns, each backtracking along its own trail allocated for the build; the clock is read and
+// the generator reseeded before every direction draw, and directions are drawn until an open
+// one comes up; the start cells, the entrance and the exit are drawn as the design says; walker
+// A's upward steps are counted. The same clock and generator as BM_BuildMaze, as concrete types.
+// One byte per cell (bits 0..3 the walls up, right, down, left; bit 4 uncarved) on a grid with a
+// border of carved cells, so that no neighbour test needs a bounds check; a walker's cell is one
+// index, and the sentinel is the border's corner.
+struct FaithfulGrid {
+    int n = 0;
+    std::vector<std::uint8_t> cells;
+    int entranceRow = 0;
+    int exitRow = 0;
+};
+
+constexpr std::uint8_t kUncarvedBit = 16;
+constexpr std::uint8_t kAllWalls = 0x0F;
+
+struct FaithfulWalker {
+    int cell = 0;
+    int previous = 0;
+    int count = 0;
+    std::vector<int> trail;
+};
+
+template <bool kIsA>
+void FaithfulTurn(FaithfulWalker& w, std::uint8_t* cells, const int (&step)[4], int& upSteps,
+                  SystemClock& clock, RandomGenerator& rng) {
+    while (w.count != 0) {
+        const std::uint8_t* c = cells + w.cell;
+        if ((c[step[0]] | c[step[1]] | c[step[2]] | c[step[3]]) & kUncarvedBit) {
+            int d = 0;
+            do {
+                rng.Reseed(clock.Reading());
+                d = static_cast<int>(4 * rng.Draw());
+            } while (!(cells[w.cell + step[d]] & kUncarvedBit));
+            const int next = w.cell + step[d];
+            cells[w.cell] &= static_cast<std::uint8_t>(~(1u << d));
+            cells[next] &= static_cast<std::uint8_t>(~((1u << ((d + 2) & 3)) | kUncarvedBit));
+            w.previous = w.cell;
+            w.cell = next;
+            if (kIsA && d == 0 && ++upSteps == 100) upSteps = 0;
+            return;
+        }
+        w.cell = w.trail[static_cast<std::size_t>(w.count--)];
+    }
+}
+
+void FaithfulBuild(FaithfulGrid& g, SystemClock& clock, RandomGenerator& rng) {
+    const int n = g.n;
+    const int stride = n + 2;
+    g.cells.assign(static_cast<std::size_t>(stride) * stride, 0);
+    for (int r = 1; r <= n; ++r)
+        std::fill_n(g.cells.begin() + r * stride + 1, n, kAllWalls | kUncarvedBit);
+    std::uint8_t* cells = g.cells.data();
+    const int step[4] = {-stride, 1, stride, -1};
+
+    FaithfulWalker a, b;
+    a.trail.assign(static_cast<std::size_t>(n) * n + 1, 0);
+    b.trail.assign(static_cast<std::size_t>(n) * n + 1, 0);
+    rng.Reseed(clock.Reading());
+    const double r1 = rng.Draw();
+    const double r2 = rng.Draw();
+    a.cell = static_cast<int>((n - 2) * r2 + 2) * stride + static_cast<int>((n - 4) * r1 + 2);
+    b.cell = a.cell + 1;
+    cells[a.cell] &= static_cast<std::uint8_t>(~(2u | kUncarvedBit));
+    cells[b.cell] &= static_cast<std::uint8_t>(~(8u | kUncarvedBit));
+    a.count = b.count = 1;
+
+    int upSteps = 0;
+    do {
+        FaithfulTurn<true>(a, cells, step, upSteps, clock, rng);
+        FaithfulTurn<false>(b, cells, step, upSteps, clock, rng);
+        if (a.count > 0) a.trail[static_cast<std::size_t>(++a.count)] = a.previous;
+        if (b.count > 0) b.trail[static_cast<std::size_t>(++b.count)] = b.previous;
+    } while (a.count != 0 || b.count != 0);
+
+    rng.Reseed(clock.Reading());
+    g.entranceRow = static_cast<int>(n * rng.Draw() + 1);
+    rng.Reseed(clock.Reading());
+    g.exitRow = static_cast<int>(n * rng.Draw() + 1);
+    cells[g.entranceRow * stride + 1] &= static_cast<std::uint8_t>(~8u);
+    cells[g.exitRow * stride + n] &= static_cast<std::uint8_t>(~2u);
+}
+
+// A perfect maze: every cell carved, and one fewer open wall pairs than cells.
+bool FaithfulMazeIsPerfect(const FaithfulGrid& g) {
+    const int stride = g.n + 2;
+    int openPairs = 0;
+    for (int r = 1; r <= g.n; ++r)
+        for (int c = 1; c <= g.n; ++c) {
+            const std::uint8_t cell = g.cells[static_cast<std::size_t>(r * stride + c)];
+            if (cell & kUncarvedBit) return false;
+            if (c < g.n && !(cell & 2u)) ++openPairs;
+            if (r < g.n && !(cell & 4u)) ++openPairs;
+        }
+    return openPairs == g.n * g.n - 1;
+}
+
+void BM_ReferenceFaithfulBuild(benchmark::State& state) {
+    FaithfulGrid g;
+    g.n = static_cast<int>(state.range(0));
+    SystemClock clock;
+    RandomGenerator rng(1);
+    for (auto _ : state) {
+        FaithfulBuild(g, clock, rng);
+        benchmark::DoNotOptimize(g.exitRow);
+    }
+    if (!FaithfulMazeIsPerfect(g)) state.SkipWithError("the reference did not make a perfect maze");
+    state.SetItemsProcessed(state.iterations() * g.n * g.n);
+}
+BENCHMARK(BM_ReferenceFaithfulBuild)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+// The search changes the marks of the grid it searches, so each timed search needs a grid
+// made ready again. The searches run over a pool of ready copies, and the whole pool is made
+// ready again once per pass with the timer paused: one pause per pass instead of one per
+// search, which at the smallest sizes cost more than the search itself.
+constexpr std::size_t kPoolBytes = std::size_t{1} << 18;
+constexpr std::size_t kMinPool = 4;
+
+std::size_t PoolSize(int n) {
+    const std::size_t gridBytes = static_cast<std::size_t>(n) * n * kFlagCount * sizeof(i16);
+    return std::max(kMinPool, kPoolBytes / gridBytes);
+}
+
+template <class Item, class Reset, class Search>
+void SearchOverPool(benchmark::State& state, std::vector<Item>& pool, Reset reset, Search search) {
+    while (state.KeepRunningBatch(static_cast<benchmark::IterationCount>(pool.size()))) {
+        for (Item& item : pool) benchmark::DoNotOptimize(search(item));
+        state.PauseTiming();
+        for (Item& item : pool) reset(item);
+        state.ResumeTiming();
+    }
+}
+
 void BM_SolveMaze(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    ProgramState s = SearchFixture(n);
+    std::vector<ProgramState> pool(PoolSize(n), SearchFixture(n));
     NullEffects fx;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResetSearchMarks(s);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(SolveMaze(s, fx));
-    }
+    SearchOverPool(state, pool, ResetSearchMarks,
+                   [&](ProgramState& s) { return SolveMaze(s, fx); });
     state.SetItemsProcessed(state.iterations() * n * n);
+    state.counters["pool"] = static_cast<double>(pool.size());
 }
 BENCHMARK(BM_SolveMaze)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
 
@@ -168,13 +302,15 @@ void BM_ReferenceSolve(benchmark::State& state) {
             g.cells[static_cast<std::size_t>((r - 1) * n + c - 1)] = walls;
         }
     g.stack.reserve(static_cast<std::size_t>(n) * n);
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (auto& cell : g.cells) cell &= 0x0F;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(ReferenceSolve(g, s.entranceRow, s.exitRow));
-    }
+    std::vector<CompactGrid> pool(PoolSize(n), g);
+    SearchOverPool(
+        state, pool,
+        [](CompactGrid& grid) {
+            for (auto& cell : grid.cells) cell &= 0x0F;
+        },
+        [&](CompactGrid& grid) { return ReferenceSolve(grid, s.entranceRow, s.exitRow); });
     state.SetItemsProcessed(state.iterations() * n * n);
+    state.counters["pool"] = static_cast<double>(pool.size());
 }
 BENCHMARK(BM_ReferenceSolve)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
 
