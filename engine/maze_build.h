@@ -2,6 +2,8 @@
 // turns one step at a time, each backtracking along its own trail.
 #pragma once
 
+#include <cassert>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,57 +32,232 @@ struct Walker {
     bool isA = false;
 };
 
-// One build on the grid of a ProgramState. BuildMaze runs the whole sequence; the steps are
-// public so a test can drive and inspect them.
 inline Walker MakeWalker(bool isA) {
     Walker w;
     w.isA = isA;
     return w;
 }
 
-class MazeBuilder {
+// One build on the grid of a ProgramState: the walkers and every step that needs neither the
+// clock nor the generator. MazeBuilder adds those that do, for one clock type; BuildMaze runs
+// the whole sequence. The steps are public so a test can drive and inspect them.
+class BuildSteps {
   public:
-    MazeBuilder(ProgramState& s, Effects& fx, Clock& clock, RandomGenerator& rng)
-        : s_(s), fx_(fx), clock_(clock), rng_(rng) {}
+    BuildSteps(ProgramState& s, Effects& fx) : s_(s), fx_(fx) {}
+    virtual ~BuildSteps() = default;
 
     // Sets every flag of the grid back to 1 when an earlier build carved it, so that each
     // build starts from a whole grid.
     void RestoreCarvedGrid();
     // Allocates both trails at full capacity and resets statusCounter.
     void AllocateTrails();
-    // Draws the start cells and joins them; both walkers become active.
-    void PlaceWalkers();
-    // One cycle of the carving loop; returns false once both walkers have finished.
-    bool Cycle();
     // Stores the cell the walker left on its step of this cycle; nothing for a finished one.
     void Push(Walker& w);
-    // Draws and opens the entrance and the exit.
-    void OpenBorder();
     void ReleaseTrails();
 
-    void WalkerTurn(Walker& w);
     bool CanMove(const Walker& w) const;
-    void ChooseDirection(Walker& w);
     bool DirectionOpen(const Walker& w) const;
     void CarveStep(Walker& w);
+
+    // The steps that read the clock, in the order the build runs them.
+    virtual std::int32_t SecondsOfDay() = 0;
+    // Draws the start cells and joins them; both walkers become active.
+    virtual void PlaceWalkers() = 0;
+    // Runs the carving loop until both walkers have finished.
+    virtual void CarveAll() = 0;
+    // Draws and opens the entrance and the exit.
+    virtual void OpenBorder() = 0;
 
     Walker A = MakeWalker(true);
     Walker B = MakeWalker(false);
     // The largest trailCount either walker reached in this build.
     i16 highestTrailCount = 0;
 
-  private:
+  protected:
+    // The Uncarved flags around a walker's cell: which of its four neighbours lie inside the
+    // grid, and how far each is (0 for one outside); Open(direction) is DirectionOpen.
+    struct Neighbours {
+        const i16* uncarved;
+        int offset[4];
+        bool inside[4];
+        bool Open(int direction) const;
+    };
+    Neighbours NeighboursOf(const Walker& w) const;
+
+    // floor for the non-negative values of the draws, where it equals truncation.
+    static i16 Floor16(double x) {
+        assert(x >= 0);
+        return static_cast<i16>(x);
+    }
+    // Walker A's hundredth upward step: the other status text, and a pause.
+    void ToggleStatus();
+
     ProgramState& s_;
     Effects& fx_;
-    Clock& clock_;
+};
+
+// The steps that draw random numbers, with the clock's own type, so that the reading and the
+// reseed before every direction draw are inlined into the carving loop.
+template <BuildClock C>
+class MazeBuilder final : public BuildSteps {
+  public:
+    MazeBuilder(ProgramState& s, Effects& fx, C& clock, RandomGenerator& rng)
+        : BuildSteps(s, fx), clock_(clock), rng_(rng) {}
+
+    std::int32_t SecondsOfDay() override { return clock_.SecondsOfDay(); }
+    void PlaceWalkers() override;
+    void CarveAll() override {
+        while (Cycle()) {
+        }
+    }
+    void OpenBorder() override;
+
+    // One cycle of the carving loop; returns false once both walkers have finished.
+    bool Cycle() {
+        WalkerTurn(A);
+        WalkerTurn(B);
+        Push(A);
+        Push(B);
+        return A.trailCount != 0 || B.trailCount != 0;
+    }
+    void WalkerTurn(Walker& w);
+    void ChooseDirection(Walker& w);
+
+  private:
+    void Reseed() { rng_.Reseed(clock_.Reading()); }
+
+    C& clock_;
     RandomGenerator& rng_;
 };
 
+// The build sequence around the carving: pointer, pauses, status texts, drawing, build time.
+void RunBuild(ProgramState& s, Effects& fx, BuildSteps& steps);
+
 // Carves a perfect maze into the initialised grid, opens entrance and exit, draws it through
-// fx.DrawMaze() and writes the build time into Label10.
-void BuildMaze(ProgramState& s, Effects& fx, Clock& clock, RandomGenerator& rng);
+// fx.DrawMaze() and writes the build time into Label10. Pass the clock as its own type where
+// it is known (SystemClock, a fixed clock); a Clock& works too, at a virtual call per reading.
+template <BuildClock C>
+void BuildMaze(ProgramState& s, Effects& fx, C& clock, RandomGenerator& rng) {
+    MazeBuilder<C> builder(s, fx, clock, rng);
+    RunBuild(s, fx, builder);
+}
 
 // Seconds from start to end, counted across midnight when the end reads earlier.
 std::int32_t ElapsedSeconds(std::int32_t start, std::int32_t end);
+
+// The steps of the carving loop, inline: they run once or more for each of the cells.
+
+inline void BuildSteps::Push(Walker& w) {
+    if (w.trailCount <= 0) return;
+    const int next = w.trailCount + 1;
+    assert(next <= s_.cellCount);
+    w.trail[static_cast<std::size_t>(next)] = {w.previousColumn, w.previousRow};
+    w.trailCount = static_cast<i16>(next);
+    if (w.trailCount > highestTrailCount) highestTrailCount = w.trailCount;
+}
+
+inline BuildSteps::Neighbours BuildSteps::NeighboursOf(const Walker& w) const {
+    const int stride = s_.grid.RowStride();
+    const bool up = w.row != 1;
+    const bool right = w.column != s_.gridColumns;
+    const bool down = w.row != s_.gridRows;
+    const bool left = w.column != 1;
+    // A neighbour outside the grid is read as the cell itself, which is never read as open.
+    return {s_.grid.Cell(w.row, w.column) + (Uncarved - 1),
+            {up ? -stride : 0, right ? kFlagCount : 0, down ? stride : 0, left ? -kFlagCount : 0},
+            {up, right, down, left}};
+}
+
+inline bool BuildSteps::Neighbours::Open(int direction) const {
+    // Looked up and combined without branches: the direction is random, and a jump that
+    // depends on it would be mispredicted on most draws.
+    const auto d = static_cast<unsigned>(direction - Up);
+    return d <= Left - Up && (inside[d] & (uncarved[offset[d]] != 0));
+}
+
+inline bool BuildSteps::CanMove(const Walker& w) const {
+    // Exactly the neighbours inside the grid are tested: two at a corner, three on an edge,
+    // four inside.
+    // All four read and combined without branches, as in Open.
+    const Neighbours n = NeighboursOf(w);
+    return n.Open(Right) | n.Open(Left) | n.Open(Up) | n.Open(Down);
+}
+
+inline bool BuildSteps::DirectionOpen(const Walker& w) const {
+    return NeighboursOf(w).Open(w.direction);
+}
+
+inline void BuildSteps::CarveStep(Walker& w) {
+    const auto d = static_cast<Direction>(w.direction);
+    MazeGrid& g = s_.grid;
+    g.Set(Uncarved, w.row, w.column, 0);
+    g.Set(d, w.row, w.column, 0);
+    w.previousColumn = w.column;
+    w.previousRow = w.row;
+    w.row = static_cast<i16>(w.row + RowChange(d));
+    w.column = static_cast<i16>(w.column + ColumnChange(d));
+    g.Set(Opposite(d), w.row, w.column, 0);
+    g.Set(Uncarved, w.row, w.column, 0);
+
+    if (w.isA && d == Up && ++s_.statusCounter == kUpStepsPerStatusToggle) ToggleStatus();
+}
+
+template <BuildClock C>
+void MazeBuilder<C>::PlaceWalkers() {
+    Reseed();
+    const double r1 = rng_.Draw();
+    const double r2 = rng_.Draw();
+    A.column = Floor16((s_.gridColumns - 4) * r1 + 2);
+    A.row = Floor16((s_.gridRows - 2) * r2 + 2);
+    B.column = static_cast<i16>(A.column + 1);
+    B.row = A.row;
+
+    s_.grid.Set(RightWall, A.row, A.column, 0);
+    s_.grid.Set(Uncarved, A.row, A.column, 0);
+    s_.grid.Set(LeftWall, B.row, B.column, 0);
+    s_.grid.Set(Uncarved, B.row, B.column, 0);
+    A.trailCount = 1;
+    B.trailCount = 1;
+    highestTrailCount = 1;
+}
+
+template <BuildClock C>
+void MazeBuilder<C>::WalkerTurn(Walker& w) {
+    for (;;) {
+        if (w.trailCount != 0) {
+            if (CanMove(w)) {
+                ChooseDirection(w);
+                return;
+            }
+            const auto& back = w.trail[static_cast<std::size_t>(w.trailCount)];
+            w.column = back.first;
+            w.row = back.second;
+            --w.trailCount;
+        }
+        if (w.trailCount == 0) return;
+    }
+}
+
+template <BuildClock C>
+void MazeBuilder<C>::ChooseDirection(Walker& w) {
+    const Neighbours around = NeighboursOf(w);
+    i16 direction = 0;
+    do {
+        Reseed();
+        direction = Floor16(4 * rng_.Draw() + 1);
+    } while (!around.Open(direction));
+    w.direction = direction;
+    CarveStep(w);
+}
+
+template <BuildClock C>
+void MazeBuilder<C>::OpenBorder() {
+    Reseed();
+    s_.entranceRow = Floor16(s_.gridRows * rng_.Draw() + 1);
+    Reseed();
+    s_.exitRow = Floor16(s_.gridRows * rng_.Draw() + 1);
+    s_.grid.Set(LeftWall, s_.entranceRow, 1, 0);
+    s_.grid.Set(RightWall, s_.exitRow, s_.gridColumns, 0);
+}
 
 }  // namespace qw
