@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -43,7 +44,14 @@ inline Walker MakeWalker(bool isA) {
 // the whole sequence. The steps are public so a test can drive and inspect them.
 class BuildSteps {
   public:
-    BuildSteps(ProgramState& s, Effects& fx) : s_(s), fx_(fx) {}
+    // The grid must be allocated (InitializeGrid) and keep its size for the builder's life.
+    BuildSteps(ProgramState& s, Effects& fx)
+        : s_(s),
+          fx_(fx),
+          cells_(s.grid.allocated() ? s.grid.Cell(1, 1) : nullptr),
+          rows_(s.grid.rows()),
+          columns_(s.grid.columns()),
+          stride_(s.grid.RowStride()) {}
     virtual ~BuildSteps() = default;
 
     // Sets every flag of the grid back to 1 when an earlier build carved it, so that each
@@ -74,13 +82,16 @@ class BuildSteps {
     i16 highestTrailCount = 0;
 
   protected:
-    // The Uncarved flags around a walker's cell: which of its four neighbours lie inside the
-    // grid, and how far each is (0 for one outside); Open(direction) is DirectionOpen.
+    // The Uncarved flags around a walker's cell: how far each of its four neighbours is, and a
+    // mask that keeps the flag of a neighbour inside the grid and clears that of one outside
+    // (which is read at distance 0, the cell itself); Open(direction) is DirectionOpen.
     struct Neighbours {
         const i16* uncarved;
         int offset[4];
-        bool inside[4];
+        i16 inside[4];
         bool Open(int direction) const;
+        // CanMove: one of the neighbours inside the grid is still Uncarved.
+        bool AnyOpen() const { return Open(Right) | Open(Left) | Open(Up) | Open(Down); }
     };
     Neighbours NeighboursOf(const Walker& w) const;
 
@@ -92,8 +103,19 @@ class BuildSteps {
     // Walker A's hundredth upward step: the other status text, and a pause.
     void ToggleStatus();
 
+    // The flags of cell (row, column), with the grid's size held here rather than fetched
+    // through the state at every step.
+    i16* CellAt(int row, int column) const {
+        return cells_ +
+               (static_cast<std::ptrdiff_t>(row - 1) * columns_ + (column - 1)) * kFlagCount;
+    }
+
     ProgramState& s_;
     Effects& fx_;
+    i16* cells_;
+    int rows_;
+    int columns_;
+    int stride_;
 };
 
 // The steps that draw random numbers, with the clock's own type, so that the reading and the
@@ -124,6 +146,7 @@ class MazeBuilder final : public BuildSteps {
     void ChooseDirection(Walker& w);
 
   private:
+    void ChooseDirection(Walker& w, const Neighbours& around);
     void Reseed() { rng_.Reseed(clock_.Reading()); }
 
     C& clock_;
@@ -157,30 +180,28 @@ inline void BuildSteps::Push(Walker& w) {
 }
 
 inline BuildSteps::Neighbours BuildSteps::NeighboursOf(const Walker& w) const {
-    const int stride = s_.grid.RowStride();
+    const int stride = stride_;
     const bool up = w.row != 1;
-    const bool right = w.column != s_.gridColumns;
-    const bool down = w.row != s_.gridRows;
+    const bool right = w.column != columns_;
+    const bool down = w.row != rows_;
     const bool left = w.column != 1;
-    // A neighbour outside the grid is read as the cell itself, which is never read as open.
-    return {s_.grid.Cell(w.row, w.column) + (Uncarved - 1),
+    const auto mask = [](bool inside) { return static_cast<i16>(inside ? -1 : 0); };
+    return {CellAt(w.row, w.column) + (Uncarved - 1),
             {up ? -stride : 0, right ? kFlagCount : 0, down ? stride : 0, left ? -kFlagCount : 0},
-            {up, right, down, left}};
+            {mask(up), mask(right), mask(down), mask(left)}};
 }
 
 inline bool BuildSteps::Neighbours::Open(int direction) const {
     // Looked up and combined without branches: the direction is random, and a jump that
     // depends on it would be mispredicted on most draws.
     const auto d = static_cast<unsigned>(direction - Up);
-    return d <= Left - Up && (inside[d] & (uncarved[offset[d]] != 0));
+    return d <= Left - Up && (uncarved[offset[d]] & inside[d]) != 0;
 }
 
 inline bool BuildSteps::CanMove(const Walker& w) const {
     // Exactly the neighbours inside the grid are tested: two at a corner, three on an edge,
     // four inside.
-    // All four read and combined without branches, as in Open.
-    const Neighbours n = NeighboursOf(w);
-    return n.Open(Right) | n.Open(Left) | n.Open(Up) | n.Open(Down);
+    return NeighboursOf(w).AnyOpen();
 }
 
 inline bool BuildSteps::DirectionOpen(const Walker& w) const {
@@ -188,16 +209,22 @@ inline bool BuildSteps::DirectionOpen(const Walker& w) const {
 }
 
 inline void BuildSteps::CarveStep(Walker& w) {
+    // The moves and the distances to the neighbour looked up by direction, not switched on.
+    static constexpr int kRowChange[4] = {-1, 0, 1, 0};
+    static constexpr int kColumnChange[4] = {0, 1, 0, -1};
     const auto d = static_cast<Direction>(w.direction);
-    MazeGrid& g = s_.grid;
-    g.Set(Uncarved, w.row, w.column, 0);
-    g.Set(d, w.row, w.column, 0);
+    const int k = d - Up;
+    const int offset[4] = {-stride_, kFlagCount, stride_, -kFlagCount};
+    i16* here = CellAt(w.row, w.column);
+    i16* there = here + offset[k];
+    here[Uncarved - 1] = 0;
+    here[d - 1] = 0;
     w.previousColumn = w.column;
     w.previousRow = w.row;
-    w.row = static_cast<i16>(w.row + RowChange(d));
-    w.column = static_cast<i16>(w.column + ColumnChange(d));
-    g.Set(Opposite(d), w.row, w.column, 0);
-    g.Set(Uncarved, w.row, w.column, 0);
+    w.row = static_cast<i16>(w.row + kRowChange[k]);
+    w.column = static_cast<i16>(w.column + kColumnChange[k]);
+    there[Opposite(d) - 1] = 0;
+    there[Uncarved - 1] = 0;
 
     if (w.isA && d == Up && ++s_.statusCounter == kUpStepsPerStatusToggle) ToggleStatus();
 }
@@ -225,8 +252,10 @@ template <BuildClock C>
 void MazeBuilder<C>::WalkerTurn(Walker& w) {
     for (;;) {
         if (w.trailCount != 0) {
-            if (CanMove(w)) {
-                ChooseDirection(w);
+            // CanMove and ChooseDirection on one look at the neighbours.
+            const Neighbours around = NeighboursOf(w);
+            if (around.AnyOpen()) {
+                ChooseDirection(w, around);
                 return;
             }
             const auto& back = w.trail[static_cast<std::size_t>(w.trailCount)];
@@ -240,11 +269,18 @@ void MazeBuilder<C>::WalkerTurn(Walker& w) {
 
 template <BuildClock C>
 void MazeBuilder<C>::ChooseDirection(Walker& w) {
-    const Neighbours around = NeighboursOf(w);
+    ChooseDirection(w, NeighboursOf(w));
+}
+
+template <BuildClock C>
+void MazeBuilder<C>::ChooseDirection(Walker& w, const Neighbours& around) {
+    // Held in locals, so that the generator's stores cannot make the loop fetch them again.
+    C& clock = clock_;
+    RandomGenerator& rng = rng_;
     i16 direction = 0;
     do {
-        Reseed();
-        direction = Floor16(4 * rng_.Draw() + 1);
+        rng.Reseed(clock.Reading());
+        direction = Floor16(4 * rng.Draw() + 1);
     } while (!around.Open(direction));
     w.direction = direction;
     CarveStep(w);
