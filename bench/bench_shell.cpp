@@ -7,9 +7,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include "engine/initialize.h"
 #include "settings/settings_file.h"
 #include "shell/application.h"
+#include "shell/yield_events.h"
 
 namespace {
 
@@ -41,5 +46,34 @@ void BM_BuildCommand(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n * n);
 }
 BENCHMARK(BM_BuildCommand)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+// One pass of a pause (YieldEvents(1)) with the program's main window open and nothing pending:
+// what each of the two thousand passes of a large build costs.
+void BM_EmptyPass(benchmark::State& state) {
+    QTemporaryDir settingsDir;
+    QuietAlerts quiet;
+    qw::ShellParts parts;
+    parts.alerts = &quiet;
+    qw::Shell shell(parts);
+    shell.setSettingsFile(settingsDir.filePath(QString::fromLatin1(qw::kSettingsFileName)));
+    shell.Start();
+    shell.splash()->close();
+    // Whatever the start left pending is handled before the measured passes.
+    QApplication::processEvents();
+    for (auto _ : state) qw::YieldEvents(1);
+    if (!qw::AnyWindowOpen()) state.SkipWithError("no window was open");
+}
+BENCHMARK(BM_EmptyPass)->Unit(benchmark::kNanosecond);
+
+// Reference for a pass: the one system call it cannot do without, a poll of the event loop's
+// wake-up descriptor that returns at once.
+void BM_Ppoll(benchmark::State& state) {
+    const int wakeUp = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    pollfd fd{wakeUp, POLLIN, 0};
+    const timespec zero{0, 0};
+    for (auto _ : state) benchmark::DoNotOptimize(ppoll(&fd, 1, &zero, nullptr));
+    close(wakeUp);
+}
+BENCHMARK(BM_Ppoll)->Unit(benchmark::kNanosecond);
 
 }  // namespace
