@@ -16,8 +16,11 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "assets/tools/tool_output.h"
 
 namespace {
 
@@ -506,24 +509,16 @@ QImage MakeIcon() {
     return icon;
 }
 
-bool Save(const QImage& image, const QString& path) {
-    if (image.save(path, "PNG")) return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
-}
+bool Save(const QImage& image, const QString& path) { return qw::tools::Save(image, path, "PNG"); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath("faces") || !out.mkpath("icon")) {
-        std::fprintf(stderr, "cannot create the output folders in %s\n", argv[1]);
-        return 1;
-    }
+    int status = 0;
+    const std::optional<QDir> folder =
+        qw::tools::OutputFolder(argc, argv, {"faces", "icon"}, status);
+    if (!folder) return status;
+    const QDir& out = *folder;
     for (const Button& button : kButtons) {
         const QImage picture = DrawPicture(button.draw);
         const std::pair<int, bool> faces[] = {{button.releasedFace, false},

@@ -22,8 +22,11 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "assets/tools/tool_output.h"
 
 namespace {
 
@@ -234,24 +237,15 @@ std::pair<QImage, QImage> ImageAndMask(const QImage& picture) {
     return {image, mask};
 }
 
-bool Save(const QImage& image, const QString& path) {
-    if (image.save(path, "BMP")) return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
-}
+bool Save(const QImage& image, const QString& path) { return qw::tools::Save(image, path, "BMP"); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath("logos")) {
-        std::fprintf(stderr, "cannot create the output folder in %s\n", argv[1]);
-        return 1;
-    }
+    int status = 0;
+    const std::optional<QDir> folder = qw::tools::OutputFolder(argc, argv, {"logos"}, status);
+    if (!folder) return status;
+    const QDir& out = *folder;
     const struct {
         QImage picture;
         const char* image;
