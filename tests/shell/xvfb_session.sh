@@ -7,56 +7,9 @@ set -euo pipefail
 
 PROGRAM=$(realpath "$1")
 PROBE=$(realpath "$2")
-WORK=$(mktemp -d)
-XVFB_PID=""
-APP_PID=""
-
-cleanup() {
-    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then kill "$APP_PID" || true; fi
-    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" || true; fi
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "xvfb_session: $*" >&2
-    if [ -f "$WORK/program.log" ]; then sed 's/^/program: /' "$WORK/program.log" >&2; fi
-    if [ -n "${DISPLAY:-}" ]; then
-        echo "xvfb_session: windows shown:" >&2
-        xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null || true
-    fi
-    exit 1
-}
-
-# A free display, chosen by the server itself and written to the pipe.
-mkfifo "$WORK/display"
-exec {DISPLAY_FD}<>"$WORK/display"
-Xvfb -displayfd "$DISPLAY_FD" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-read -r -t 10 -u "$DISPLAY_FD" NUMBER || fail "Xvfb did not start"
-export DISPLAY=":$NUMBER"
-unset QT_QPA_PLATFORM
-export QT_QPA_PLATFORM=xcb
-
-pause() { sleep "${1:-0.3}"; }
-
-# The visible window whose title is exactly $1.
-window() {
-    local id
-    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-        fail "no window \"$1\""
-    echo "$id"
-}
-
-keys() {
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id"
-    for k in "$@"; do
-        xdotool key --clearmodifiers "$k"
-        pause 0.15
-    done
-}
+SCRIPT=xvfb_session
+. "$(dirname "$0")/xvfb_common.sh"
+start_xvfb
 
 # Types a file name into the file dialog and confirms it.
 save_as() {
@@ -89,10 +42,8 @@ printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r
     >"$WORK/expected.ini"
 cmp -s "$WORK/expected.ini" "$WORK/Quirkwall ini.ini" || fail "the first run wrote no default settings file"
 
-# The splash waits for OK (no caption: the program's one visible window now).
-SPLASH=$(timeout 10 xdotool search --sync --onlyvisible --classname '^quirkwall$' | head -n 1) ||
-    fail "no splash window"
-xdotool mousemove --window "$SPLASH" 56 232 click 1
+# The splash waits for OK once it has loaded.
+press_splash_ok_until_main "$(splash_window)" >/dev/null
 
 MAIN=$(window "Quirkwall 4.0")
 pause 0.5
