@@ -11,6 +11,7 @@
 #include "info/maker_windows.h"
 #include "info/system_info.h"
 #include "render/alerts.h"
+#include "shell/help_menu_windows.h"
 
 namespace qw {
 
@@ -21,15 +22,15 @@ struct InformationParts {
     QWidget* owner = nullptr;         // the main window
 };
 
-class InformationWindows {
+class InformationWindows : public HelpMenuWindows {
   public:
     explicit InformationWindows(InformationParts parts) : p_(std::move(parts)) {}
 
-    void ShowAbout();
-    void ShowOrdering();
+    void ShowAbout() override;
+    void ShowOrdering() override;
     // Returns when the contact window has been closed.
-    void ShowContact();
-    void ShowHelp();
+    void ShowContact() override;
+    void ShowHelp() override;
 
     // The open windows, else null.
     AboutBox* aboutBox() const { return about_.data(); }

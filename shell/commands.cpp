@@ -138,11 +138,19 @@ void CommandTable::Carry(const CommandRow& row) {
             ShowSolution();
             break;
         case Action::ShowOrdering:
+            if (helpMenu_) helpMenu_->ShowOrdering();
+            break;
         case Action::ShowAbout:
+            if (helpMenu_) helpMenu_->ShowAbout();
+            break;
         case Action::ShowContact:
+            if (helpMenu_) helpMenu_->ShowContact();
+            break;
         case Action::ShowHelp:
+            if (helpMenu_) helpMenu_->ShowHelp();
+            break;
         case Action::ShowSound:
-            // Their windows are not part of the program yet.
+            // Its window is not part of the program yet.
             break;
     }
 }

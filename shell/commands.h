@@ -10,6 +10,7 @@
 #include "engine/effects.h"
 #include "shell/busy_guard.h"
 #include "shell/command_id.h"
+#include "shell/help_menu_windows.h"
 
 namespace qw {
 
@@ -117,6 +118,9 @@ class CommandTable {
     void ShowSolution();
     void ExitProgram();
 
+    // The windows of the Help menu; until they are given, their commands do nothing.
+    void setHelpMenuWindows(HelpMenuWindows* windows) { helpMenu_ = windows; }
+
     // The exit-time file, by default "qw35.ini" in the working directory.
     void setExitTimeFile(std::string path) { exitTimeFile_ = std::move(path); }
 
@@ -133,6 +137,7 @@ class CommandTable {
     CommandParts p_;
     BusyGuard guard_;
     std::string exitTimeFile_;
+    HelpMenuWindows* helpMenu_ = nullptr;
 };
 
 }  // namespace qw

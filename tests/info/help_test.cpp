@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "fake_viewer.h"
 #include "info/help_launcher.h"
 #include "info/help_viewer/help_window.h"
 #include "render/canvas_surface.h"
@@ -39,36 +40,19 @@ const QString kCommittedHelp = QStringLiteral(QW_COMMITTED_HELP_FILE);
 
 class HelpLauncherTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        log_ = dir_.filePath("starts.log");
-        // A viewer that notes its process number and each of its arguments.
-        viewer_ = dir_.filePath("viewer");
-        QFile script(viewer_);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(
-            "#!/bin/sh\n{ printf '%s %s' \"$$\" \"$#\"; for a in \"$@\"; do printf ' [%s]' "
-            "\"$a\"; done; echo; } >> '" +
-            log_.toUtf8() + "'\n");
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                              QFileDevice::ExeOwner);
-    }
-    QStringList Starts() const {
-        return QString::fromUtf8(ReadAll(log_)).split('\n', Qt::SkipEmptyParts);
-    }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid() && viewer_.ok()); }
+    QStringList Starts() const { return viewer_.Starts(); }
 
     QTemporaryDir dir_;
-    QString log_;
-    QString viewer_;
+    test::FakeViewer viewer_{dir_.path()};
     RecordingAlerts alerts_;
 };
 
 TEST_F(HelpLauncherTest, EveryCallStartsAViewerWithTheHelpFileAsItsOneArgument) {
     // A name that a shell would split and act on reaches the viewer unchanged.
     const QString helpFile = dir_.filePath("my help; touch hacked $(id).hlp");
-    ShowHelp(alerts_, viewer_, helpFile);
-    ShowHelp(alerts_, viewer_, helpFile);
+    ShowHelp(alerts_, viewer_.path(), helpFile);
+    ShowHelp(alerts_, viewer_.path(), helpFile);
     QTRY_COMPARE_WITH_TIMEOUT(Starts().size(), 2, 5000);
     const QStringList starts = Starts();
     const QString expected = " 1 [" + helpFile + "]";
@@ -89,8 +73,8 @@ TEST_F(HelpLauncherTest, AViewerThatCannotStartIsReported) {
     EXPECT_EQ(alerts_.log[0],
               "box Help: The help viewer could not be started:\n" + missing.toStdString());
 
-    QFile::setPermissions(viewer_, QFileDevice::ReadOwner);  // not executable
-    ShowHelp(alerts_, viewer_, QStringLiteral("qwhlp4.hlp"));
+    QFile::setPermissions(viewer_.path(), QFileDevice::ReadOwner);  // not executable
+    ShowHelp(alerts_, viewer_.path(), QStringLiteral("qwhlp4.hlp"));
     EXPECT_EQ(alerts_.log.size(), 2u);
     QTest::qWait(100);
     EXPECT_TRUE(Starts().isEmpty());
