@@ -5,6 +5,7 @@
 #include <array>
 
 #include "shell/fonts.h"
+#include "shell/layout.h"
 #include "shell/twips.h"
 #include "shell/widget_parts.h"
 
@@ -12,54 +13,51 @@ namespace qw {
 
 namespace {
 
-constexpr int kLeft = 1815;
-constexpr int kTop = 900;
-constexpr int kWidth = 6045;
-constexpr int kHeight = 5235;
+constexpr TwipsBox kWindow = {1815, 900, 6045, 5235};
 constexpr double kTitlePoints = 12;
 
 // Text labels and the OK button, in twips within the window.
 struct ControlPlace {
     int number;  // 0 for the OK button
     const char* text;
-    int left, top, width, height;
+    TwipsBox box;
 };
 
 constexpr std::array<ControlPlace, 4> kControls{{
-    {1, "Quirkwall 4.0r", 960, 120, 4215, 495},
-    {2, "32-Bit version for Windows95", 960, 480, 3975, 255},
-    {3, "Copyright \u00a9 Vexmoorland. All rights reserved.", 960, 840, 4215, 255},
-    {0, "&Ok", 960, 4560, 1095, 495},
+    {1, "Quirkwall 4.0r", {960, 120, 4215, 495}},
+    {2, "32-Bit version for Windows95", {960, 480, 3975, 255}},
+    {3, "Copyright \u00a9 Vexmoorland. All rights reserved.", {960, 840, 4215, 255}},
+    {0, "&Ok", {960, 4560, 1095, 495}},
 }};
 
 // The OptLabel rows; a row without text and 45 twips high is a separator bar.
 struct RowPlace {
     int index;
     const char* text;
-    int left, top, width, height;
+    TwipsBox box;
 };
 
 constexpr int kSeparatorHeight = 45;
 
 constexpr std::array<RowPlace, 18> kRows{{
-    {2, "", 900, 1500, 4395, kSeparatorHeight},
-    {3, "User Name", 960, 1620, 4275, 255},
-    {4, "Company Name", 960, 1920, 4275, 255},
-    {5, "", 900, 2220, 4395, kSeparatorHeight},
-    {6, "Windows Type", 960, 2340, 2535, 255},
-    {7, "Version:", 960, 2640, 1155, 255},
-    {8, "Build:", 2160, 2640, 1335, 255},
-    {9, "", 900, 2940, 4395, kSeparatorHeight},
-    {10, "CPU Type:", 960, 3070, 1995, 255},
-    {11, "CPU", 3000, 3070, 2055, 255},
-    {12, "Physical Memory:", 960, 3325, 1995, 255},
-    {13, "Free Physical", 3000, 3325, 2055, 255},
-    {14, "Paging Memory:", 960, 3580, 1995, 255},
-    {15, "Free Paging", 3000, 3580, 2055, 255},
-    {16, "Virtual Memory:", 960, 3835, 1995, 255},
-    {17, "Free Virtual", 3000, 3835, 2055, 255},
-    {18, "System Memory Load:", 960, 4090, 1995, 255},
-    {19, "%  in Use", 3000, 4090, 2055, 255},
+    {2, "", {900, 1500, 4395, kSeparatorHeight}},
+    {3, "User Name", {960, 1620, 4275, 255}},
+    {4, "Company Name", {960, 1920, 4275, 255}},
+    {5, "", {900, 2220, 4395, kSeparatorHeight}},
+    {6, "Windows Type", {960, 2340, 2535, 255}},
+    {7, "Version:", {960, 2640, 1155, 255}},
+    {8, "Build:", {2160, 2640, 1335, 255}},
+    {9, "", {900, 2940, 4395, kSeparatorHeight}},
+    {10, "CPU Type:", {960, 3070, 1995, 255}},
+    {11, "CPU", {3000, 3070, 2055, 255}},
+    {12, "Physical Memory:", {960, 3325, 1995, 255}},
+    {13, "Free Physical", {3000, 3325, 2055, 255}},
+    {14, "Paging Memory:", {960, 3580, 1995, 255}},
+    {15, "Free Paging", {3000, 3580, 2055, 255}},
+    {16, "Virtual Memory:", {960, 3835, 1995, 255}},
+    {17, "Free Virtual", {3000, 3835, 2055, 255}},
+    {18, "System Memory Load:", {960, 4090, 1995, 255}},
+    {19, "%  in Use", {3000, 4090, 2055, 255}},
 }};
 
 // A label as the box's labels are: plain text, at the top left of its box, no background of its
@@ -86,11 +84,11 @@ AboutBox::AboutBox(SystemReports& reports, std::function<void()> playClick, QWid
     setWindowTitle(QStringLiteral("About Box"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(WindowFont());
-    move(TwipsPoint(kLeft, kTop));
-    setFixedSize(TwipsSize(kWidth, kHeight));
+    move(TwipsPoint(kWindow.left, kWindow.top));
+    setFixedSize(TwipsSize(kWindow.width, kWindow.height));
 
     for (const ControlPlace& c : kControls) {
-        const QRect place = TwipsRect(c.left, c.top, c.width, c.height);
+        const QRect place = TwipsRect(c.box);
         if (c.number == 0) {
             ok_ = new QPushButton(QString::fromUtf8(c.text), this);
             ok_->setObjectName(QStringLiteral("CommandOK"));
@@ -108,11 +106,11 @@ AboutBox::AboutBox(SystemReports& reports, std::function<void()> playClick, QWid
     labels_[2]->raise();
 
     for (const RowPlace& r : kRows) {
-        QLabel* label = MakeBoxLabel(this, QString::fromUtf8(r.text), LabelFont(),
-                                     TwipsRect(r.left, r.top, r.width, r.height));
+        QLabel* label =
+            MakeBoxLabel(this, QString::fromUtf8(r.text), LabelFont(), TwipsRect(r.box));
         label->setObjectName(QStringLiteral("OptLabel"));
         label->setProperty("index", r.index);
-        if (r.height == kSeparatorHeight) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        if (r.box.height == kSeparatorHeight) label->setFrameStyle(QFrame::Box | QFrame::Plain);
         rows_[r.index] = label;
     }
 

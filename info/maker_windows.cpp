@@ -4,6 +4,7 @@
 #include <array>
 
 #include "shell/fonts.h"
+#include "shell/layout.h"
 #include "shell/twips.h"
 #include "shell/widget_parts.h"
 
@@ -18,19 +19,15 @@ constexpr int kTwoLines = 615;  // twips
 struct LabelPlace {
     int number;
     QString text;
-    int left, top, width, height;
+    TwipsBox box;
     Font font;
     Qt::Alignment alignment;
 };
 
-struct WindowPlace {
-    int left, top, width, height;
-};
-
-constexpr WindowPlace kContactPlace{3000, 2010, 4050, 2985};
-constexpr WindowPlace kOrderingPlace{2655, 1980, 4650, 2970};
+constexpr TwipsBox kContactPlace{3000, 2010, 4050, 2985};
+constexpr TwipsBox kOrderingPlace{2655, 1980, 4650, 2970};
 // Command1 of contact and Command2 of ordfrmtri lie at the same place.
-constexpr WindowPlace kButtonPlace{240, 2280, 1215, 495};
+constexpr TwipsBox kButtonPlace{240, 2280, 1215, 495};
 
 QFont FontOf(Font font) {
     switch (font) {
@@ -51,9 +48,9 @@ std::map<int, QLabel*> MakeLabels(QWidget* window, const std::vector<LabelPlace>
         label->setObjectName(QStringLiteral("Label%1").arg(p.number));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(p.alignment | Qt::AlignTop);
-        label->setGeometry(TwipsRect(p.left, p.top, p.width, p.height));
+        label->setGeometry(TwipsRect(p.box));
         // A box of two lines or more wraps its text; a one-line box fits it on its line.
-        if (p.height >= kTwoLines) {
+        if (p.box.height >= kTwoLines) {
             label->setWordWrap(true);
             label->setFont(FontOf(p.font));
             label->setText(p.text);
@@ -69,12 +66,11 @@ QPushButton* MakeButton(QWidget* window, const char* name, const char* text) {
     auto* button = new QPushButton(QString::fromLatin1(text), window);
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(LabelFont());
-    button->setGeometry(
-        TwipsRect(kButtonPlace.left, kButtonPlace.top, kButtonPlace.width, kButtonPlace.height));
+    button->setGeometry(TwipsRect(kButtonPlace));
     return button;
 }
 
-void PlaceWindow(QWidget* window, const WindowPlace& place) {
+void PlaceWindow(QWidget* window, const TwipsBox& place) {
     window->move(TwipsPoint(place.left, place.top));
     window->setFixedSize(TwipsSize(place.width, place.height));
 }
@@ -102,20 +98,35 @@ ContactWindow::ContactWindow(std::function<void()> playClick, QWidget* owner)
             {1,
              QStringLiteral("If you need to contact the author for any reason, you have two "
                             "methods to do so:"),
-             240, 120, 3255, 615, Font::Window, left},
+             {240, 120, 3255, 615},
+             Font::Window,
+             left},
             {2,
              QStringLiteral("1.  Email us via the internet at ") + QString::fromLatin1(kMakerEmail),
-             240, 840, 3495, 255, Font::Label, left},
-            {3, QStringLiteral("This is the quickest and most efficient method"), 480, 1080, 3375,
-             255, Font::Label, left},
-            {4, QStringLiteral("2.  Correspondence via US mail at:"), 240, 1440, 3375, 255,
-             Font::Label, left},
+             {240, 840, 3495, 255},
+             Font::Label,
+             left},
+            {3,
+             QStringLiteral("This is the quickest and most efficient method"),
+             {480, 1080, 3375, 255},
+             Font::Label,
+             left},
+            {4,
+             QStringLiteral("2.  Correspondence via US mail at:"),
+             {240, 1440, 3375, 255},
+             Font::Label,
+             left},
             {5,
              QString::fromLatin1(kMakerName) + QStringLiteral(", ") +
                  QString::fromLatin1(kMakerPostalAddress),
-             480, 1680, 3495, 375, Font::Label, left},
-            {6, QStringLiteral("As expected, this method may take longer!"), 480, 1920, 3375, 255,
-             Font::Label, left},
+             {480, 1680, 3495, 375},
+             Font::Label,
+             left},
+            {6,
+             QStringLiteral("As expected, this method may take longer!"),
+             {480, 1920, 3375, 255},
+             Font::Label,
+             left},
         });
     done_ = MakeButton(this, "Command1", "&Done");
     connect(done_, &QPushButton::clicked, this, [this] {
@@ -142,13 +153,21 @@ OrderingWindow::OrderingWindow(std::function<void()> playClick, QWidget* owner)
     PlaceWindow(this, kOrderingPlace);
     labels_ = MakeLabels(
         this, {
-                  {1, QStringLiteral("Visit our WWW page"), 360, 240, 3975, 495, Font::Heading,
+                  {1,
+                   QStringLiteral("Visit our WWW page"),
+                   {360, 240, 3975, 495},
+                   Font::Heading,
                    Qt::AlignHCenter},
                   {2,
                    QStringLiteral("To download, evaluate, and/or order other products available "
                                   "from Vexmoorland."),
-                   480, 840, 3735, 615, Font::Window, Qt::AlignHCenter},
-                  {3, QString::fromLatin1(kMakerWebPage), 480, 1680, 3735, 375, Font::Window,
+                   {480, 840, 3735, 615},
+                   Font::Window,
+                   Qt::AlignHCenter},
+                  {3,
+                   QString::fromLatin1(kMakerWebPage),
+                   {480, 1680, 3735, 375},
+                   Font::Window,
                    Qt::AlignLeft},
               });
     cancel_ = MakeButton(this, "Command2", "&Cancel");

@@ -19,15 +19,7 @@ namespace {
 
 using test::ExpectTwipsPlace;
 using test::FakeReports;
-
-class RecordingAlerts : public Alerts {
-  public:
-    void Beep() override { log.push_back("beep"); }
-    void Message(const std::string& text, const std::string& title) override {
-        log.push_back("box " + title + ": " + text);
-    }
-    std::vector<std::string> log;
-};
+using test::RecordingAlerts;
 
 // The design texts of the rows, by member number ("" for the separators).
 const std::map<int, QString> kDesignTexts = {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "fake_reports.h"
 #include "fake_viewer.h"
 #include "info/help_launcher.h"
 #include "info/help_viewer/help_window.h"
@@ -22,14 +23,7 @@
 namespace qw {
 namespace {
 
-class RecordingAlerts : public Alerts {
-  public:
-    void Beep() override { log.push_back("beep"); }
-    void Message(const std::string& text, const std::string& title) override {
-        log.push_back("box " + title + ": " + text);
-    }
-    std::vector<std::string> log;
-};
+using test::RecordingAlerts;
 
 QByteArray ReadAll(const QString& path) {
     QFile f(path);

@@ -17,12 +17,6 @@ namespace {
 
 using test::ExpectTwipsPlace;
 
-class NoAlerts : public Alerts {
-  public:
-    void Beep() override {}
-    void Message(const std::string&, const std::string&) override {}
-};
-
 // A stand-in main window with one button, to see whether it takes input.
 class OwnerWindow : public QWidget {
   public:
@@ -45,7 +39,7 @@ class OwnerWindow : public QWidget {
 class MakerWindowsTest : public ::testing::Test {
   protected:
     test::FakeReports reports_;
-    NoAlerts alerts_;
+    test::RecordingAlerts alerts_;
     OwnerWindow owner_;
     int clicks_ = 0;
     InformationWindows windows_{{reports_, alerts_, [this] { ++clicks_; }, &owner_}};
