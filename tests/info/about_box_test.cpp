@@ -13,13 +13,14 @@
 #include "info/information_windows.h"
 #include "tests/info/fake_reports.h"
 #include "tests/info/window_checks.h"
+#include "tests/support/alerts_recorder.h"
 
 namespace qw {
 namespace {
 
+using test::AlertsRecorder;
 using test::ExpectTwipsPlace;
 using test::FakeReports;
-using test::RecordingAlerts;
 
 // The design texts of the rows, by member number ("" for the separators).
 const std::map<int, QString> kDesignTexts = {
@@ -232,7 +233,7 @@ TEST_F(AboutBoxTest, BothTitleTextsStayReadableWhereTheirBoxesOverlap) {
 
 TEST(InformationWindowsTest, AboutTwiceLeavesOneBoxReadOnce) {
     FakeReports reports;
-    RecordingAlerts alerts;
+    AlertsRecorder alerts;
     QWidget owner;
     owner.show();
     InformationWindows windows({reports, alerts, {}, &owner});

@@ -1,15 +1,13 @@
-// Test doubles of the information windows: system reports set by hand, missing ones included,
-// with a count of how often each was read; and alerts that note every beep and message.
+// System reports for tests: every report set by hand, missing ones included, with a count of
+// how often each was read.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "info/system_info.h"
-#include "render/alerts.h"
 
 namespace qw::test {
 
@@ -74,16 +72,6 @@ class FakeReports : public SystemReports {
         ++memoryReads;
         return memory;
     }
-};
-
-// Notes "beep" and "box <title>: <text>" for each alert.
-class RecordingAlerts : public Alerts {
-  public:
-    void Beep() override { log.push_back("beep"); }
-    void Message(const std::string& text, const std::string& title) override {
-        log.push_back("box " + title + ": " + text);
-    }
-    std::vector<std::string> log;
 };
 
 }  // namespace qw::test

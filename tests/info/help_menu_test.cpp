@@ -6,12 +6,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "fake_reports.h"
-#include "fake_viewer.h"
 #include "info/help_launcher.h"
 #include "info/information_windows.h"
+#include "tests/info/fake_reports.h"
+#include "tests/info/fake_viewer.h"
+#include "tests/info/window_checks.h"
 #include "tests/shell/shell_fixture.h"
-#include "window_checks.h"
 
 namespace qw {
 namespace {

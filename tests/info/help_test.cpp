@@ -13,17 +13,17 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "fake_reports.h"
-#include "fake_viewer.h"
 #include "info/help_launcher.h"
 #include "info/help_viewer/help_window.h"
 #include "render/canvas_surface.h"
 #include "shell/main_window.h"
+#include "tests/info/fake_viewer.h"
+#include "tests/support/alerts_recorder.h"
 
 namespace qw {
 namespace {
 
-using test::RecordingAlerts;
+using test::AlertsRecorder;
 
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
@@ -39,7 +39,7 @@ class HelpLauncherTest : public ::testing::Test {
 
     QTemporaryDir dir_;
     test::FakeViewer viewer_{dir_.path()};
-    RecordingAlerts alerts_;
+    AlertsRecorder alerts_;
 };
 
 TEST_F(HelpLauncherTest, EveryCallStartsAViewerWithTheHelpFileAsItsOneArgument) {
@@ -57,19 +57,19 @@ TEST_F(HelpLauncherTest, EveryCallStartsAViewerWithTheHelpFileAsItsOneArgument) 
     EXPECT_EQ(starts[1].mid(pid1.size()), expected);
     EXPECT_FALSE(QFile::exists(dir_.filePath("hacked")));
     EXPECT_FALSE(QFile::exists("hacked"));
-    EXPECT_TRUE(alerts_.log.empty());
+    EXPECT_TRUE(alerts_.calls.empty());
 }
 
 TEST_F(HelpLauncherTest, AViewerThatCannotStartIsReported) {
     const QString missing = dir_.filePath("no-such-viewer");
     ShowHelp(alerts_, missing, QStringLiteral("qwhlp4.hlp"));
-    ASSERT_EQ(alerts_.log.size(), 1u);
-    EXPECT_EQ(alerts_.log[0],
-              "box Help: The help viewer could not be started:\n" + missing.toStdString());
+    ASSERT_EQ(alerts_.calls.size(), 1u);
+    EXPECT_EQ(alerts_.calls[0],
+              "message Help: The help viewer could not be started:\n" + missing.toStdString());
 
     QFile::setPermissions(viewer_.path(), QFileDevice::ReadOwner);  // not executable
     ShowHelp(alerts_, viewer_.path(), QStringLiteral("qwhlp4.hlp"));
-    EXPECT_EQ(alerts_.log.size(), 2u);
+    EXPECT_EQ(alerts_.calls.size(), 2u);
     QTest::qWait(100);
     EXPECT_TRUE(Starts().isEmpty());
 }

@@ -4,28 +4,15 @@
 # through the accessibility tree, and takes a screenshot of each window.
 #   look_from_outside.sh <program> <screenshot folder>
 set -euo pipefail
-
+SCRIPT=look_from_outside
 PROGRAM=$(realpath "$1")
-SHOTS=$2
+mkdir -p "$2"
+SHOTS=$(realpath "$2")
 HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d)
-XVFB_PID=""
+# shellcheck source=../shell/xvfb_common.sh
+source "$HERE/../shell/xvfb_common.sh"
 
-cleanup() {
-    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" || true; fi
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-mkdir -p "$SHOTS"
-# A free display, chosen by the server itself and written to the pipe.
-mkfifo "$WORK/display"
-exec {DISPLAY_FD}<>"$WORK/display"
-Xvfb -displayfd "$DISPLAY_FD" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-read -r -t 10 -u "$DISPLAY_FD" NUMBER || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$NUMBER"
-export QT_QPA_PLATFORM=xcb
+start_xvfb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_RUNTIME_DIR="$WORK/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -37,4 +24,5 @@ printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r
     >"Quirkwall ini.ini"
 export PULSE_SERVER="unix:$WORK/no-sound-server"
 # pyatspi belongs to the system's own Python.
-dbus-run-session -- /usr/bin/python3 "$HERE/look_from_outside.py" "$PROGRAM" "$(realpath "$SHOTS")"
+dbus-run-session -- /usr/bin/python3 "$HERE/look_from_outside.py" "$PROGRAM" "$SHOTS" ||
+    fail "the windows seen from outside are not as they should be"

@@ -11,6 +11,7 @@
 #include "info/information_windows.h"
 #include "tests/info/fake_reports.h"
 #include "tests/info/window_checks.h"
+#include "tests/support/alerts_recorder.h"
 
 namespace qw {
 namespace {
@@ -39,7 +40,7 @@ class OwnerWindow : public QWidget {
 class MakerWindowsTest : public ::testing::Test {
   protected:
     test::FakeReports reports_;
-    test::RecordingAlerts alerts_;
+    test::AlertsRecorder alerts_;
     OwnerWindow owner_;
     int clicks_ = 0;
     InformationWindows windows_{{reports_, alerts_, [this] { ++clicks_; }, &owner_}};
