@@ -5,10 +5,12 @@
 // Writes <dir>/help/qwhlp4.hlp. The output depends on nothing but this source.
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "assets/tools/tool_output.h"
 
 namespace {
 
@@ -204,19 +206,15 @@ std::string Page() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = std::filesystem::path(argv[1]) / "help";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const std::filesystem::path file = folder / "qwhlp4.hlp";
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << Page();
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    int status = 0;
+    const std::optional<QDir> out = qw::tools::OutputFolder(argc, argv, {"help"}, status);
+    if (!out) return status;
+    const std::string path = out->filePath("help/qwhlp4.hlp").toStdString();
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << Page();
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return 1;
     }
     return 0;
