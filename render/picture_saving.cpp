@@ -7,6 +7,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace qw {
 
 namespace {
@@ -23,9 +25,20 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
+// Save As makes a new file or replaces a regular one. A device, a FIFO or a folder under the
+// chosen name is refused: replacing it would put a bitmap in place of the node, and writing into
+// it would send the picture elsewhere.
+Result RefusedTarget(const std::string& name) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return Result::Success();
+    return Result::Failure(kNotRegularFile);
+}
+
 // Writes `image` as a Windows bitmap; the old file, if any, is replaced only by a complete new
-// one.
+// one and keeps its permission bits.
 Result WriteBitmap(const QImage& image, const std::string& name) {
+    if (Result refused = RefusedTarget(name); !refused) return refused;
+
     // Encoded first, so that a failure of the file is reported in the file's own words.
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -36,6 +49,8 @@ Result WriteBitmap(const QImage& image, const std::string& name) {
                                writer.errorString().toStdString());
 
     QSaveFile file(QString::fromStdString(name));
+    // In a folder that cannot take the temporary file, a writable file is written in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Result::Failure(file.errorString().toStdString());
     // A short write is followed by another for the rest, which then tells why it stopped.
@@ -86,9 +101,9 @@ void SaveMazePicture(ProgramState& /*s*/, CommonDialog& dialog, const CanvasSurf
 
     if (const Result saved = WriteBitmap(canvas.image(), dialog.FileName); !saved) {
         alerts.Beep();
-        alerts.Message(
-            "The maze picture could not be saved as \"" + dialog.FileName + "\". " + saved.text(),
-            "Error");
+        // The path on a line of its own: a long one is never broken in the middle of a name.
+        alerts.Message(std::string(kSaveFailedStart) + "\n" + dialog.FileName + "\n" + saved.text(),
+                       "Error");
     }
 }
 

@@ -53,11 +53,17 @@ class CommonDialog {
     bool cancelled_ = false;
 };
 
+// The message of a Save As that failed: this line, the file's path on a line of its own, then
+// the reason.
+inline constexpr const char* kSaveFailedStart = "The maze picture could not be saved as";
+inline constexpr const char* kNotRegularFile = "It is not a regular file, so it was not replaced.";
+
 inline constexpr const char* kBitmapFilter = "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*";
 
 // Shows the dialog and writes the canvas image as a Windows bitmap under the chosen name, exactly
-// as given, replacing any file of that name only once the new one is complete. A cancel ends it
-// silently; a file that cannot be written is reported with a beep and a message box.
+// as given, replacing a regular file of that name only once the new one is complete. A cancel
+// ends it silently; a name that is not a regular file, or a file that cannot be written, is
+// reported with a beep and a message box.
 void SaveMazePicture(ProgramState& s, CommonDialog& dialog, const CanvasSurface& canvas,
                      Alerts& alerts);
 

@@ -12,7 +12,7 @@ namespace qw {
 
 void RewriteExitTimeFile(const QString& path, std::string& settingsText, const WindowPlace& place) {
     std::string contents;
-    if (!ReadWholeFile(path, contents)) return;
+    if (!ReadSmallRegularFile(path, kExitTimeFileLimit, contents)) return;
 
     ListInput input(std::move(contents));
     std::string discarded;
@@ -29,8 +29,9 @@ void RewriteExitTimeFile(const QString& path, std::string& settingsText, const W
     out.PrintNumber(place.windowLeft);
     out.PrintNumber(place.windowTop);
 
-    // Nothing is reported: a file that cannot be replaced stays as it was.
-    static_cast<void>(WriteWholeFile(path, out.bytes(), WhenNoTemporaryFile::Fail));
+    // Nothing is reported: a file that cannot be replaced stays as it was. In a folder that
+    // cannot take the temporary file, a file that is itself writable is written in place.
+    static_cast<void>(WriteWholeFile(path, out.bytes(), WhenNoTemporaryFile::WriteInPlace));
 }
 
 }  // namespace qw

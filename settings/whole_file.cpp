@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 namespace qw {
 
 namespace {
@@ -18,6 +26,37 @@ Result ReadWholeFile(const QString& path, std::string& contents) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return Failed(file);
     contents.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return Result::Success();
+}
+
+Result ReadSmallRegularFile(const QString& path, std::size_t limit, std::string& contents) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Result::Failure(std::strerror(errno));
+    // Closed on every path below.
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } const closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return Result::Failure(std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return Result::Failure("It is not a regular file.");
+    if (info.st_size < 0 || static_cast<std::size_t>(info.st_size) > limit)
+        return Result::Failure("It is larger than a file of its kind can be.");
+
+    // One byte past the limit tells a file that has grown since fstat from one that fits.
+    std::string bytes(limit + 1, '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Result::Failure(std::strerror(errno));
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    if (done > limit) return Result::Failure("It is larger than a file of its kind can be.");
+    bytes.resize(done);
+    contents = std::move(bytes);
     return Result::Success();
 }
 

@@ -4,8 +4,10 @@
 #include "info/linux_system_info.h"
 #include "shell/application.h"
 #include "shell/event_dispatcher.h"
+#include "shell/process_signals.h"
 
 int main(int argc, char** argv) {
+    qw::IgnoreFileSizeLimitSignal();
     qw::ChooseEventDispatcher();
     QApplication app(argc, argv);
     // The program ends through its exit sequence only, never because a window was closed.

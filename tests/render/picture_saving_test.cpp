@@ -7,6 +7,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "tests/support/child_process.h"
 
 #include "engine/maze_solve.h"
 #include "render/canvas_surface.h"
@@ -61,7 +68,8 @@ class SaveMazePictureTest : public testing::Test {
     // Names in the folder, sorted.
     QStringList Entries() const {
         return QDir(dir.path())
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                       QDir::Name);
     }
 
     QTemporaryDir dir;
@@ -149,21 +157,20 @@ TEST_F(SaveMazePictureTest, AFileThatCannotBeCreatedIsReported) {
     // Hold for root too: a missing folder, a folder that is a regular file, a folder name.
     ASSERT_TRUE(WriteAll(dir.filePath("plain-file"), "x"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("a-folder"));
-    const std::vector<std::string> names = {Path("missing/maze.bmp"), Path("plain-file/maze.bmp"),
-                                            Path("a-folder")};
+    const std::vector<std::string> names = {Path("missing/maze.bmp"), Path("plain-file/maze.bmp")};
     for (const std::string& name : names) {
         alerts.calls.clear();
         chooser.answers = {name};
         SaveMazePicture(s, dialog, canvas, alerts);
         ASSERT_EQ(alerts.calls.size(), 2u) << name;
         EXPECT_EQ(alerts.calls[0], "beep");
+        // The path on a line of its own, then the reason.
         const std::string start =
-            "message Error: The maze picture could not be saved as \"" + name + "\". ";
+            "message Error: The maze picture could not be saved as\n" + name + "\n";
         EXPECT_EQ(alerts.calls[1].rfind(start, 0), 0u) << alerts.calls[1];
         EXPECT_GT(alerts.calls[1].size(), start.size()) << "no reason given";
     }
     EXPECT_EQ(Entries(), (QStringList{"a-folder", "plain-file"}));
-    EXPECT_TRUE(QFileInfo(dir.filePath("a-folder")).isDir());
     EXPECT_EQ(ReadAll(dir.filePath("plain-file")), QByteArray("x"));
 }
 
@@ -207,6 +214,95 @@ TEST_F(SaveMazePictureTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     EXPECT_EQ(alerts.calls[1].find("Unknown error"), std::string::npos) << alerts.calls[1];
     EXPECT_EQ(ReadAll(name), old);
     EXPECT_EQ(Entries(), QStringList{"precious.bmp"});
+}
+
+// What Save As finds under the chosen name when it is not a regular file, and what it must
+// leave there.
+struct NotAFile {
+    const char* what;
+    std::function<bool(const QString& path)> make;
+    std::function<bool(const struct stat& info)> stillThere;
+};
+
+TEST_F(SaveMazePictureTest, ANameThatIsNotARegularFileIsRefusedAndLeftAlone) {
+    const std::vector<NotAFile> cases = {
+        {"a FIFO", [](const QString& p) { return mkfifo(QFile::encodeName(p), 0600) == 0; },
+         [](const struct stat& i) { return S_ISFIFO(i.st_mode); }},
+        // A link to a FIFO of the test's own: a link to a system device would put that device
+        // at risk whenever the code under test does replace the node.
+        {"a link to a FIFO",
+         [](const QString& p) {
+             return mkfifo(QFile::encodeName(p + "-fifo"), 0600) == 0 &&
+                    QFile::link(p + "-fifo", p);
+         },
+         [](const struct stat& i) { return S_ISFIFO(i.st_mode); }},
+        {"a folder", [](const QString& p) { return QDir().mkdir(p); },
+         [](const struct stat& i) { return S_ISDIR(i.st_mode); }},
+        // Root may make device nodes; another user skips this case below.
+        {"a character device",
+         [](const QString& p) {
+             return mknod(QFile::encodeName(p), S_IFCHR | 0600, makedev(1, 3)) == 0;
+         },
+         [](const struct stat& i) { return S_ISCHR(i.st_mode) && i.st_rdev == makedev(1, 3); }},
+    };
+    int n = 0;
+    for (const NotAFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QString("node%1").arg(++n));
+        if (!c.make(path)) {
+            ASSERT_NE(geteuid(), 0u) << "could not make " << c.what;
+            continue;
+        }
+        alerts.calls.clear();
+        chooser.answers = {path.toStdString()};
+        SaveMazePicture(s, dialog, canvas, alerts);
+        const std::vector<std::string> told = {
+            "beep", "message Error: The maze picture could not be saved as\n" + path.toStdString() +
+                        "\nIt is not a regular file, so it was not replaced."};
+        EXPECT_EQ(alerts.calls, told);
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_TRUE(c.stillThere(info));
+    }
+    // No temporary file left behind either (the link case made two names).
+    EXPECT_EQ(Entries().size(), n + 1);
+}
+
+TEST_F(SaveMazePictureTest, AReplacedFileKeepsItsPermissionBits) {
+    const QString name = dir.filePath("shared.bmp");
+    ASSERT_TRUE(WriteAll(name, "an older picture"));
+    const QByteArray encoded = QFile::encodeName(name);
+    ASSERT_EQ(chmod(encoded.constData(), 0640), 0);
+    chooser.answers = {name.toStdString()};
+    SaveMazePicture(s, dialog, canvas, alerts);
+    EXPECT_TRUE(alerts.calls.empty());
+    struct stat info {};
+    ASSERT_EQ(::stat(encoded.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    QImage saved;
+    ASSERT_TRUE(saved.load(name, "BMP"));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), canvas.image());
+}
+
+TEST_F(SaveMazePictureTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+    const QString name = dir.filePath("kept.bmp");
+    ASSERT_TRUE(WriteAll(name, "an older picture"));
+    ASSERT_EQ(chmod(QFile::encodeName(name).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    chooser.answers = {name.toStdString()};
+    const ChildEnd end = RunInChild({.unprivileged = true}, [&] {
+        if (access(QFile::encodeName(dir.path()).constData(), W_OK) == 0) return 3;
+        SaveMazePicture(s, dialog, canvas, alerts);
+        return alerts.calls.empty() ? 0 : 4;
+    });
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    ASSERT_TRUE(end.exited) << "signal " << end.signal;
+    ASSERT_NE(end.code, 3) << "the folder still takes new files";
+    EXPECT_EQ(end.code, 0) << "the save was reported as failed";
+    QImage saved;
+    ASSERT_TRUE(saved.load(name, "BMP"));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), canvas.image());
+    EXPECT_EQ(Entries(), QStringList{"kept.bmp"});
 }
 
 TEST(ParseFilter, SplitsDescriptionsAndPatterns) {

@@ -8,14 +8,25 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "tests/support/child_process.h"
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace qw {
 namespace {
+
+using test::ChildEnd;
+using test::RunInChild;
 
 void WriteBytes(const QString& path, const std::string& bytes) {
     QFile file(path);
@@ -49,7 +60,8 @@ class ExitTimeFileTest : public ::testing::Test {
     }
 
     QStringList Entries() const {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(dir_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     QTemporaryDir dir_;
@@ -173,6 +185,70 @@ TEST_F(ExitTimeFileTest, FileWhoseReplacementCannotBeCreatedIsLeftWhole) {
     RewriteExitTimeFile(path, state_.settingsText, state_.windowPlace);
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(Entries(), QStringList{name});
+}
+
+TEST_F(ExitTimeFileTest, FifoInPlaceOfTheFileDoesNotHoldTheExitUp) {
+    const QByteArray fifo = QFile::encodeName(path_);
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    auto rewrite = std::async(std::launch::async, [&] { RewriteExitTimeFile(path_, state_); });
+    const bool finished = rewrite.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!finished) {
+        // Lets a reader that blocked in open() go, so that the test can end.
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    rewrite.wait();
+    EXPECT_TRUE(finished) << "the exit waited for a writer on the FIFO";
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(state_.settingsText, "text before");
+    EXPECT_EQ(Entries(), QStringList{kExitTimeFileName});
+}
+
+TEST_F(ExitTimeFileTest, EndlessSourceInPlaceOfTheFileIsLeftAlone) {
+    ASSERT_TRUE(QFile::link("/dev/zero", path_));
+    RewriteExitTimeFile(path_, state_);
+    EXPECT_EQ(QFileInfo(path_).symLinkTarget(), "/dev/zero");
+    EXPECT_EQ(state_.settingsText, "text before");
+    EXPECT_EQ(Entries(), QStringList{kExitTimeFileName});
+}
+
+TEST_F(ExitTimeFileTest, OnlyFilesUpToTheSizeLimitAreRead) {
+    const std::string lines = "h\r\nmy text\r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n";
+    const std::string atLimit = lines + std::string(kExitTimeFileLimit - lines.size(), ' ');
+    WriteBytes(path_, atLimit);
+    RewriteExitTimeFile(path_, state_);
+    EXPECT_EQ(ReadBytes(path_), Rewritten("my text"));
+
+    const std::string overLimit = atLimit + " ";
+    WriteBytes(path_, overLimit);
+    state_.settingsText = "text before";
+    RewriteExitTimeFile(path_, state_);
+    EXPECT_EQ(ReadBytes(path_), overLimit);
+    EXPECT_EQ(state_.settingsText, "text before");
+}
+
+TEST_F(ExitTimeFileTest, WritableFileInAFolderThatTakesNoNewFileIsRewrittenInPlace) {
+    const std::string old = "h\r\nmy text\r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n";
+    WriteBytes(path_, old);
+    const QByteArray file = QFile::encodeName(path_);
+    const QByteArray folder = QFile::encodeName(dir_.path());
+    ASSERT_EQ(chmod(file.constData(), 0666), 0);
+    ASSERT_EQ(chmod(folder.constData(), 0555), 0);
+
+    const ChildEnd end = RunInChild({.unprivileged = true}, [&] {
+        // The folder really takes no new file for this user.
+        if (access(folder.constData(), W_OK) == 0) return 3;
+        RewriteExitTimeFile(path_, state_);
+        return state_.settingsText == "my text" ? 0 : 4;
+    });
+    chmod(folder.constData(), 0755);
+    ASSERT_TRUE(end.exited) << "signal " << end.signal;
+    ASSERT_NE(end.code, 3) << "the folder still takes new files";
+    EXPECT_EQ(end.code, 0);
+    EXPECT_EQ(ReadBytes(path_), Rewritten("my text"));
+    EXPECT_EQ(Entries(), QStringList{kExitTimeFileName});
 }
 
 }  // namespace
