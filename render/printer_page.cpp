@@ -1,7 +1,8 @@
 #include "render/printer_page.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPen>
-#include <QPrinterInfo>
 #include <utility>
 
 #include "engine/units.h"
@@ -28,17 +29,21 @@ PrinterPage::~PrinterPage() {
     }
 }
 
-std::unique_ptr<PrinterPage> PrinterPage::ForPrinter(const std::string& printerName) {
-    auto page = std::make_unique<PrinterPage>();
-    page->printer_.setPrinterName(QString::fromStdString(printerName));
-    return page;
-}
-
-std::unique_ptr<PrinterPage> PrinterPage::ForPdfFile(const std::string& fileName, Lines lines) {
+std::unique_ptr<PrinterPage> PrinterPage::ForPdfFile(const std::string& fileName, Lines lines,
+                                                     const std::optional<PaperSize>& paper) {
     auto page = std::make_unique<PrinterPage>();
     page->lines_ = lines;
     page->printer_.setOutputFormat(QPrinter::PdfFormat);
     page->printer_.setOutputFileName(QString::fromStdString(fileName));
+    if (paper) {
+        // The print system gives hundredths of a millimetre.
+        const auto mm = [](int hundredths) { return hundredths / 100.0; };
+        const QPageSize size(QSizeF(mm(paper->width), mm(paper->height)), QPageSize::Millimeter);
+        const QMarginsF margins(mm(paper->left), mm(paper->top), mm(paper->right),
+                                mm(paper->bottom));
+        page->printer_.setPageLayout(
+            QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+    }
     return page;
 }
 
@@ -109,21 +114,6 @@ Result PrinterPage::EndDocument() {
         return Result::Failure(error_);
     }
     return Result::Success();
-}
-
-Result DefaultPrinterPort::Available() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return Result::Failure("No printer is set up on this computer.");
-    printerName_ = info.printerName().toStdString();
-    return Result::Success();
-}
-
-std::unique_ptr<DrawingSurface> DefaultPrinterPort::OpenPage() {
-    if (printerName_.empty()) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        printerName_ = info.printerName().toStdString();
-    }
-    return PrinterPage::ForPrinter(printerName_);
 }
 
 std::unique_ptr<DrawingSurface> PdfFilePort::OpenPage() {

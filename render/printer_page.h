@@ -11,6 +11,7 @@
 
 #include "render/drawing_surface.h"
 #include "render/line_joining.h"
+#include "render/print_system.h"
 
 namespace qw {
 
@@ -21,15 +22,14 @@ namespace qw {
 // end of the document, so the page holds a few long lines where the walls were many short ones.
 class PrinterPage : public DrawingSurface {
   public:
-    // A page for the named printer.
-    static std::unique_ptr<PrinterPage> ForPrinter(const std::string& printerName);
     // Whether foreground lines are joined before they reach the painter. Unjoined, every line
     // drawn stays a line of the document: the way to compare against.
     enum class Lines { Joined, Unjoined };
-    // A page written to a PDF file instead of a printer.
+    // A page written to a PDF file, on the given paper or else on QPrinter's default one.
     static std::unique_ptr<PrinterPage> ForPdfFile(const std::string& fileName,
-                                                   Lines lines = Lines::Joined);
-    // A page for the default printer of QPrinter; the factories above set the target.
+                                                   Lines lines = Lines::Joined,
+                                                   const std::optional<PaperSize>& paper = {});
+    // A page for the default printer of QPrinter; the factory above sets the target.
     PrinterPage();
     ~PrinterPage() override;
 
@@ -56,7 +56,8 @@ class PrinterPage : public DrawingSurface {
     std::vector<LineSegment> pending_;
 };
 
-// Where the print operations get their page from. The program passes DefaultPrinterPort.
+// Where the print operations get their page from. The program passes DefaultPrinterPort
+// (render/system_printer.h).
 class PrinterPort {
   public:
     virtual ~PrinterPort() = default;
@@ -65,16 +66,6 @@ class PrinterPort {
     virtual Result Available() = 0;
     // A fresh page for one document.
     virtual std::unique_ptr<DrawingSurface> OpenPage() = 0;
-};
-
-// The system's default printer, no dialog.
-class DefaultPrinterPort : public PrinterPort {
-  public:
-    Result Available() override;
-    std::unique_ptr<DrawingSurface> OpenPage() override;
-
-  private:
-    std::string printerName_;
 };
 
 // Every page goes to one PDF file (benchmarks, tests, and machines without a printer).

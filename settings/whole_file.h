@@ -12,10 +12,10 @@ namespace qw {
 // The whole file into `contents`; a failure when it cannot be opened or read.
 Result ReadWholeFile(const QString& path, std::string& contents);
 
-// The whole file, or false when it cannot be opened or read, is not a regular file, or holds
-// more than `limit` bytes. It is opened without blocking, so that a FIFO or a device in its place
-// cannot hold the caller up, and is checked after opening, so that what is checked is what is
-// read.
+// The whole file into `contents`; a failure when it cannot be opened or read, is not a regular
+// file, or holds more than `limit` bytes. It is opened without blocking, so that a FIFO or a device
+// in its place cannot hold the caller up, and is checked after opening, so that what is checked is
+// what is read.
 Result ReadSmallRegularFile(const QString& path, std::size_t limit, std::string& contents);
 
 // What a save does when the folder cannot take the temporary file beside the target.

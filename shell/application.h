@@ -12,6 +12,7 @@
 #include "render/canvas_surface.h"
 #include "render/picture_saving.h"
 #include "render/printer_page.h"
+#include "render/system_printer.h"
 #include "settings/pulse_sound_player.h"
 #include "settings/sound.h"
 #include "shell/commands.h"

@@ -7,12 +7,16 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QThread>
+#include <atomic>
 #include <cstdlib>
 
 #include "render/canvas_surface.h"
 #include "render/maze_drawing.h"
+#include "render/print_system.h"
 #include "render/printing.h"
+#include "render/system_printer.h"
 #include "tests/render/pdf_page_probe.h"
 #include "tests/render/render_support.h"
 
@@ -64,6 +68,16 @@ int PageCount(const QString& pdf) {
     return -1;
 }
 
+// Runs a tool of the print system (from /usr/sbin too) against the private scheduler.
+int RunTool(const QString& tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(tool, {"/usr/sbin", "/usr/bin"});
+    if (program.isEmpty()) return -1;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000)) return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
 class CupsPrintTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -72,8 +86,14 @@ class CupsPrintTest : public testing::Test {
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         ASSERT_FALSE(printer.isNull());
         ASSERT_EQ(printer.printerName(), StateFile("queue"));
-        QPrinter layout(printer, QPrinter::HighResolution);
-        map.originPoints = layout.pageRect(QPrinter::Point).topLeft();
+        // The page is laid out on the paper the scheduler names, inside its margins.
+        const std::atomic<bool> noCancel{false};
+        const PrinterLookup found = FindDefaultPrinter({}, noCancel);
+        ASSERT_EQ(found.outcome, PrinterLookup::Outcome::Found);
+        ASSERT_EQ(QString::fromStdString(found.printer), printer.printerName());
+        ASSERT_TRUE(found.paper.has_value());
+        constexpr double kPointsPerHundredthMm = 72.0 / 2540.0;
+        map.originPoints = QPointF(found.paper->left, found.paper->top) * kPointsPerHundredthMm;
     }
     QString out;
     PageMapping map;
@@ -124,6 +144,34 @@ TEST_F(CupsPrintTest, PrintWithSolutionAddsTheBars) {
     ASSERT_FALSE(bars.empty());
     ExpectLinesShown(page, map, recording.pages[0].OfKind(DrawCall::Line));
     ExpectBoxes(page, map, bars, true);
+}
+
+TEST_F(CupsPrintTest, AQueueThatRefusesJobsIsReportedWithTheSchedulersReason) {
+    const QString queue = StateFile("queue");
+    ASSERT_EQ(RunTool("cupsreject", {"-r", "closed for the test", queue}), 0);
+    ProgramState s = BuiltMaze(8, 8, 3);
+    const QStringList before = Pdfs(out);
+    DefaultPrinterPort port;
+    EffectsRecorder fx;
+    AlertsRecorder alerts;
+    PrintMaze(s, fx, port, alerts);
+    EXPECT_EQ(RunTool("cupsaccept", {queue}), 0);
+
+    ASSERT_EQ(alerts.calls.size(), 2u);
+    EXPECT_EQ(alerts.calls[0], "beep");
+    const std::string start =
+        "message Error: No page was printed. The print system refused the job: ";
+    EXPECT_EQ(alerts.calls[1].rfind(start, 0), 0u) << alerts.calls[1];
+    EXPECT_NE(alerts.calls[1].find("not accepting jobs"), std::string::npos) << alerts.calls[1];
+    EXPECT_EQ(fx.calls.back(), "pointer default");
+    EXPECT_TRUE(QueueEmpty());
+    EXPECT_EQ(Pdfs(out), before);
+
+    // Accepting again, the next print goes through.
+    alerts.calls.clear();
+    PrintMaze(s, fx, port, alerts);
+    EXPECT_TRUE(alerts.calls.empty()) << (alerts.calls.empty() ? "" : alerts.calls.back());
+    EXPECT_EQ(NewPdfs(out, before, 1).size(), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "render/maze_drawing.h"
 #include "render/printing.h"
 #include "render/solution_overlay.h"
+#include "render/system_printer.h"
 #include "tests/render/pdf_page_probe.h"
 #include "tests/render/render_support.h"
 

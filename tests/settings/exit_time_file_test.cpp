@@ -190,7 +190,9 @@ TEST_F(ExitTimeFileTest, FileWhoseReplacementCannotBeCreatedIsLeftWhole) {
 TEST_F(ExitTimeFileTest, FifoInPlaceOfTheFileDoesNotHoldTheExitUp) {
     const QByteArray fifo = QFile::encodeName(path_);
     ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
-    auto rewrite = std::async(std::launch::async, [&] { RewriteExitTimeFile(path_, state_); });
+    auto rewrite = std::async(std::launch::async, [&] {
+        RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
+    });
     const bool finished = rewrite.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
     if (!finished) {
         // Lets a reader that blocked in open() go, so that the test can end.
@@ -208,7 +210,7 @@ TEST_F(ExitTimeFileTest, FifoInPlaceOfTheFileDoesNotHoldTheExitUp) {
 
 TEST_F(ExitTimeFileTest, EndlessSourceInPlaceOfTheFileIsLeftAlone) {
     ASSERT_TRUE(QFile::link("/dev/zero", path_));
-    RewriteExitTimeFile(path_, state_);
+    RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
     EXPECT_EQ(QFileInfo(path_).symLinkTarget(), "/dev/zero");
     EXPECT_EQ(state_.settingsText, "text before");
     EXPECT_EQ(Entries(), QStringList{kExitTimeFileName});
@@ -218,13 +220,13 @@ TEST_F(ExitTimeFileTest, OnlyFilesUpToTheSizeLimitAreRead) {
     const std::string lines = "h\r\nmy text\r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n";
     const std::string atLimit = lines + std::string(kExitTimeFileLimit - lines.size(), ' ');
     WriteBytes(path_, atLimit);
-    RewriteExitTimeFile(path_, state_);
+    RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
     EXPECT_EQ(ReadBytes(path_), Rewritten("my text"));
 
     const std::string overLimit = atLimit + " ";
     WriteBytes(path_, overLimit);
     state_.settingsText = "text before";
-    RewriteExitTimeFile(path_, state_);
+    RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
     EXPECT_EQ(ReadBytes(path_), overLimit);
     EXPECT_EQ(state_.settingsText, "text before");
 }
@@ -240,7 +242,7 @@ TEST_F(ExitTimeFileTest, WritableFileInAFolderThatTakesNoNewFileIsRewrittenInPla
     const ChildEnd end = RunInChild({.unprivileged = true}, [&] {
         // The folder really takes no new file for this user.
         if (access(folder.constData(), W_OK) == 0) return 3;
-        RewriteExitTimeFile(path_, state_);
+        RewriteExitTimeFile(path_, state_.settingsText, state_.windowPlace);
         return state_.settingsText == "my text" ? 0 : 4;
     });
     chmod(folder.constData(), 0755);

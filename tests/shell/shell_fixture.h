@@ -99,7 +99,7 @@ class ShellTest : public ::testing::Test {
         previousDir_ = QDir::currentPath();
         QDir::setCurrent(work_.path());
         clock_.step = 7;
-        printer_ = std::make_unique<PdfFilePort>(Path("printed.pdf"));
+        printer_ = MakePrinter();
         ShellParts parts;
         parts.alerts = &alerts_;
         parts.sound = &sound_;
@@ -117,6 +117,12 @@ class ShellTest : public ::testing::Test {
         shell_->splash()->close();
         startupLog_ = log_;
         log_.clear();
+    }
+
+    // The printer the shell prints on; a PDF file in the working directory unless a test says
+    // otherwise.
+    virtual std::unique_ptr<PrinterPort> MakePrinter() {
+        return std::make_unique<PdfFilePort>(Path("printed.pdf"));
     }
 
     void TearDown() override {
@@ -188,7 +194,7 @@ class ShellTest : public ::testing::Test {
     LoggingSound sound_{log_};
     CountingEnd end_;
     FixedClock clock_;
-    std::unique_ptr<PdfFilePort> printer_;
+    std::unique_ptr<PrinterPort> printer_;
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<ModalAnswerer> answerer_;
 };
