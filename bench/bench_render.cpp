@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <vector>
 
 #include "engine/maze_build.h"
 #include "render/alerts.h"
@@ -58,6 +59,47 @@ void ReferenceWalls(const qw::ProgramState& s, QImage& image, int dpi) {
     }
 }
 
+// The tight form of the same: the pixel columns and rows of the cell corners worked out once,
+// then every wall flag written as its run without a branch (a flag of 0 keeps the run's pixels,
+// a flag of 1 blackens them).
+void ReferenceWallsTight(const qw::ProgramState& s, QImage& image, int dpi) {
+    image.fill(qRgb(255, 255, 255));
+    const QRgb black = qRgb(0, 0, 0);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const qsizetype step = stride / static_cast<qsizetype>(sizeof(QRgb));
+    std::vector<int> xs(static_cast<std::size_t>(s.gridColumns) + 1);
+    std::vector<int> ys(static_cast<std::size_t>(s.gridRows) + 1);
+    for (std::size_t k = 0; k < xs.size(); ++k)
+        xs[k] = qw::TwipsToPixels(200 + static_cast<int>(k) * s.cellWidth, dpi);
+    for (std::size_t k = 0; k < ys.size(); ++k)
+        ys[k] = qw::TwipsToPixels(200 + static_cast<int>(k) * s.cellHeight, dpi);
+    for (int r = 1; r <= s.gridRows; ++r) {
+        const int top = ys[static_cast<std::size_t>(r) - 1];
+        const int bottom = ys[static_cast<std::size_t>(r)];
+        QRgb* topRow = reinterpret_cast<QRgb*>(bits + top * stride);
+        QRgb* bottomRow = reinterpret_cast<QRgb*>(bits + bottom * stride);
+        const qw::i16* cell = s.grid.Cell(r, 1);
+        for (int c = 1; c <= s.gridColumns; ++c, cell += qw::kFlagCount) {
+            const int left = xs[static_cast<std::size_t>(c) - 1];
+            const int right = xs[static_cast<std::size_t>(c)];
+            const QRgb keepTop = static_cast<QRgb>(cell[qw::TopWall - 1]) - 1u;
+            const QRgb keepBottom = static_cast<QRgb>(cell[qw::BottomWall - 1]) - 1u;
+            const QRgb keepRight = static_cast<QRgb>(cell[qw::RightWall - 1]) - 1u;
+            const QRgb keepLeft = static_cast<QRgb>(cell[qw::LeftWall - 1]) - 1u;
+            for (int x = left; x <= right; ++x) {
+                topRow[x] = (topRow[x] & keepTop) | (black & ~keepTop);
+                bottomRow[x] = (bottomRow[x] & keepBottom) | (black & ~keepBottom);
+            }
+            QRgb* p = topRow;
+            for (int y = top; y <= bottom; ++y, p += step) {
+                p[right] = (p[right] & keepRight) | (black & ~keepRight);
+                p[left] = (p[left] & keepLeft) | (black & ~keepLeft);
+            }
+        }
+    }
+}
+
 void BM_DrawMaze(benchmark::State& state) {
     qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
     qw::CanvasSurface canvas;
@@ -82,6 +124,20 @@ void BM_ReferenceWalls(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReferenceWalls)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceWallsTight(benchmark::State& state) {
+    qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+    const qw::CanvasSurface canvas;
+    QImage image(canvas.image().size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        ReferenceWallsTight(s, image, canvas.dpi());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    QImage plain(image.size(), QImage::Format_RGB32);
+    ReferenceWalls(s, plain, canvas.dpi());
+    if (plain != image) state.SkipWithError("the tight walls differ from the plain ones");
+}
+BENCHMARK(BM_ReferenceWallsTight)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 // The joining that vector output does on the walls of a whole maze at the page placement.
 void BM_JoinCollinearLines(benchmark::State& state) {

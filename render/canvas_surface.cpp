@@ -56,6 +56,17 @@ void CanvasSurface::SlantedLine(int x1, int y1, int x2, int y2, QRgb colour) {
     painter.drawLine(x1, y1, x2, y2);
 }
 
+std::vector<int> CanvasSurface::Corners(int first, int step, int count, int limit) const {
+    std::vector<int> pixels;
+    pixels.reserve(static_cast<std::size_t>(count) + 1);
+    for (int k = 0; k <= count; ++k) {
+        const int pixel = ToPixels(first + k * step);
+        if (pixel < 0 || pixel >= limit || (k > 0 && pixel < pixels.back())) return {};
+        pixels.push_back(pixel);
+    }
+    return pixels;
+}
+
 void CanvasSurface::Line(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, kForeground); }
 
 void CanvasSurface::Line(int x1, int y1, int x2, int y2, Rgb colour) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/maze_grid.h"
 #include "engine/units.h"
 #include "render/drawing_surface.h"
 
@@ -39,6 +40,30 @@ class CanvasSurface final : public DrawingSurface {
                                                               : TwipsToPixels(twips, dpi_);
     }
 
+    // The walls of a grid of cells, for the maze drawing. The pixel of every column and row of
+    // cell corners is worked out once for the whole drawing, through the same conversion as
+    // every other drawing (so a change of resolution changes both alike), and each cell's walls
+    // are then written as runs between those pixels.
+    //
+    // The pixels of the corners first, first + step, ..., first + count * step (twips), in
+    // order; empty when one of them falls outside the image, where only the line-by-line
+    // drawing clips correctly.
+    std::vector<int> CornerColumns(int first, int step, int count) const {
+        return Corners(first, step, count, width_);
+    }
+    std::vector<int> CornerRows(int first, int step, int count) const {
+        return Corners(first, step, count, height_);
+    }
+    // The walls of a row of `count` cells, cell k between corner columns columns[k] and
+    // columns[k + 1] and corner rows top and bottom (pixels from CornerColumns and CornerRows):
+    // the runs that DrawCellWalls gives for the wall flags that are 1, the same pixels as
+    // HorizontalLine and VerticalLine, written without a branch on the flags. `cells` holds the
+    // cells' flags kFlagCount apart, TopWall..LeftWall first, each 0 or 1. Announce the changes
+    // with CellWallsDrawn().
+    void RowOfCellWalls(const std::int16_t* cells, const int* columns, int count, int top,
+                        int bottom);
+    void CellWallsDrawn() { Changed(); }
+
     // Called after a change to the image. So that a maze of 130,000 lines does not cost as many
     // calls, it is called once for the changes made since the image was last read through
     // image(): a widget that repaints from image() hears of every change it has not shown yet.
@@ -52,6 +77,7 @@ class CanvasSurface final : public DrawingSurface {
     void HorizontalRun(int y, int x1, int x2, QRgb colour);
     void VerticalRun(int x, int y1, int y2, QRgb colour);
     void SlantedLine(int x1, int y1, int x2, int y2, QRgb colour);
+    std::vector<int> Corners(int first, int step, int count, int limit) const;
 
     // The image's pixels for writing. Kept between drawings while nobody has read the image:
     // a reader may keep a copy that shares the pixels, so after image() the next drawing asks
@@ -112,6 +138,38 @@ inline void CanvasSurface::VerticalLine(int x, int y1, int y2) {
     VerticalRun(ToPixels(x), ToPixels(y1), ToPixels(y2),
                 qRgb(kForeground.r, kForeground.g, kForeground.b));
     Changed();
+}
+
+inline void CanvasSurface::RowOfCellWalls(const std::int16_t* cells, const int* columns, int count,
+                                          int top, int bottom) {
+    // A wall's pixels are kept (flag 0: mask all ones) or replaced by the foreground (flag 1:
+    // mask zero). The flags of a maze are as good as random, so branching on them would be
+    // mispredicted on every other wall.
+    const QRgb foreground = qRgb(kForeground.r, kForeground.g, kForeground.b);
+    const auto put = [foreground](QRgb& pixel, QRgb keep) {
+        pixel = (pixel & keep) | (foreground & ~keep);
+    };
+    QRgb* topRow = Row(top);
+    QRgb* bottomRow = Row(bottom);
+    const qsizetype step = stride_ / static_cast<qsizetype>(sizeof(QRgb));
+    for (int k = 0; k < count; ++k, cells += kFlagCount) {
+        const auto keep = [cells](int flag) { return static_cast<QRgb>(cells[flag - 1]) - 1u; };
+        const QRgb keepTop = keep(TopWall);
+        const QRgb keepBottom = keep(BottomWall);
+        const QRgb keepRight = keep(RightWall);
+        const QRgb keepLeft = keep(LeftWall);
+        const int left = columns[k];
+        const int right = columns[k + 1];
+        for (int x = left; x <= right; ++x) {
+            put(topRow[x], keepTop);
+            put(bottomRow[x], keepBottom);
+        }
+        QRgb* pixel = topRow;
+        for (int y = top; y <= bottom; ++y, pixel += step) {
+            put(pixel[right], keepRight);
+            put(pixel[left], keepLeft);
+        }
+    }
 }
 
 }  // namespace qw

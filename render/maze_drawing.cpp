@@ -3,6 +3,7 @@
 #include "render/canvas_surface.h"
 
 #include <string>
+#include <vector>
 
 namespace qw {
 
@@ -20,8 +21,9 @@ void CellWalls(Surface& surface, int x, int y, int w, int h, const MazeGrid& gri
     if (cell[LeftWall - 1] == 1) surface.VerticalLine(x, y, y + h);
 }
 
-template <class Surface>
-void DrawRows(ProgramState& s, Effects& fx, Surface& canvas) {
+// Rows top to bottom, with the status toggle and its pause before every tenth row.
+template <class DrawRow>
+void EachRow(ProgramState& s, Effects& fx, DrawRow drawRow) {
     for (int row = 1; row <= s.gridRows; ++row) {
         ++s.statusCounter;
         if (s.statusCounter == kRowsPerStatusToggle) {
@@ -29,13 +31,32 @@ void DrawRows(ProgramState& s, Effects& fx, Surface& canvas) {
             fx.YieldEvents(kPauseForStatus);
             s.statusCounter = 0;
         }
+        drawRow(row);
+    }
+}
+
+template <class Surface>
+void DrawRows(ProgramState& s, Effects& fx, Surface& canvas) {
+    EachRow(s, fx, [&](int row) {
         const int y = kCanvasOriginY + (row - 1) * s.cellHeight;
         int x = kCanvasOriginX;
         for (int column = 1; column <= s.gridColumns; ++column) {
             CellWalls(canvas, x, y, s.cellWidth, s.cellHeight, s.grid, row, column);
             x += s.cellWidth;
         }
-    }
+    });
+}
+
+// On the screen canvas the cell corners are converted to pixels once, not for every wall.
+void DrawRows(ProgramState& s, Effects& fx, CanvasSurface& canvas) {
+    const std::vector<int> left = canvas.CornerColumns(kCanvasOriginX, s.cellWidth, s.gridColumns);
+    const std::vector<int> top = canvas.CornerRows(kCanvasOriginY, s.cellHeight, s.gridRows);
+    if (left.empty() || top.empty()) return DrawRows<CanvasSurface>(s, fx, canvas);
+    EachRow(s, fx, [&](int row) {
+        const auto r = static_cast<std::size_t>(row);
+        canvas.RowOfCellWalls(s.grid.Cell(row, 1), left.data(), s.gridColumns, top[r - 1], top[r]);
+        canvas.CellWallsDrawn();
+    });
 }
 
 template <class Surface>

@@ -106,7 +106,8 @@ TEST(CanvasSurface, MazeWallsAreThePixelsQPainterDraws) {
     struct Case {
         int rows, columns, dpi;
     };
-    const Case cases[] = {{6, 6, 96}, {8, 60, 96}, {180, 180, 96}, {180, 6, 96}, {37, 53, 144}};
+    const Case cases[] = {{6, 6, 96},   {8, 60, 96},   {180, 180, 96},
+                          {180, 6, 96}, {37, 53, 144}, {180, 180, 192}};
     for (const Case& c : cases) {
         ProgramState s = BuiltMaze(c.rows, c.columns, 13);
         NullEffects fx;
@@ -123,6 +124,21 @@ TEST(CanvasSurface, MazeWallsAreThePixelsQPainterDraws) {
         // Something was drawn at all: the top-left corner of the maze is black.
         EXPECT_EQ(canvas.image().pixel(canvas.ToPixels(200), canvas.ToPixels(200)), qRgb(0, 0, 0));
     }
+}
+
+TEST(CanvasSurface, MazeCellsReachingBeyondTheCanvasAreClipped) {
+    // Cells wider and taller than the canvas can show: the walls are drawn line by line then,
+    // and cut at the edges.
+    ProgramState s = BuiltMaze(7, 6, 21);
+    s.cellWidth = 1100;
+    s.cellHeight = 950;
+    NullEffects fx;
+    RecordingSurface recording;
+    DrawMaze(s, fx, recording);
+    CanvasSurface canvas;
+    DrawMaze(s, fx, canvas);
+    EXPECT_EQ(DifferingPixels(canvas.image(), PaintedWithQPainter(recording, canvas)), 0);
+    EXPECT_EQ(canvas.image().pixel(canvas.ToPixels(200), canvas.ToPixels(200)), qRgb(0, 0, 0));
 }
 
 TEST(CanvasSurface, LinesAndBoxesAtAndBeyondTheEdgesAreClipped) {
