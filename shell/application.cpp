@@ -7,6 +7,7 @@
 #include "settings/settings_file.h"
 #include "shell/canvas_view.h"
 #include "shell/form_image.h"
+#include "shell/sound_dialog.h"
 #include "shell/startup.h"
 #include "shell/twips.h"
 #include "shell/yield_events.h"
@@ -69,11 +70,7 @@ Shell::~Shell() {
 
 void Shell::Start() {
     SplashSteps steps;
-    steps.loadSettings = [this] {
-        LoadSettings(
-            state_, alerts(),
-            settingsFile_.isEmpty() ? QString::fromLatin1(kSettingsFileName) : settingsFile_);
-    };
+    steps.loadSettings = [this] { LoadSettings(state_, alerts(), SettingsPath()); };
     steps.playStartupSound = [this] { PlayStartupSound(state_.soundOn, sound()); };
     steps.dismissed = [this] { DismissSplash(); };
     splash_ = new SplashWindow(state_, sound(), std::move(steps));
@@ -136,6 +133,18 @@ void Shell::ShowDimensions() {
     dimensions_->show();
     dimensions_->raise();
     dimensions_->activateWindow();
+}
+
+QString Shell::SettingsPath() const {
+    return settingsFile_.isEmpty() ? QString::fromLatin1(kSettingsFileName) : settingsFile_;
+}
+
+void Shell::ShowSound() {
+    SoundDialog dialog(state_, sound(), &window_);
+    dialog.exec();
+    // Save writes the file once the dialog has gone, so its message stands alone.
+    if (dialog.outcome() == SoundDialog::Outcome::Save)
+        SaveSettings(state_, alerts(), SettingsPath());
 }
 
 CommandWindows::Geometry Shell::MainWindowGeometry() const {

@@ -76,6 +76,8 @@ class Shell : private CommandWindows {
   private:
     void PressButton(Command command) override;
     void ShowDimensions() override;
+    void ShowSound() override;
+    QString SettingsPath() const;
     Geometry MainWindowGeometry() const override;
 
     ProgramState state_;

@@ -137,6 +137,9 @@ void CommandTable::Carry(const CommandRow& row) {
         case Action::ShowSolution:
             ShowSolution();
             break;
+        case Action::ShowSound:
+            p_.windows.ShowSound();
+            break;
         case Action::ShowOrdering:
             if (helpMenu_) helpMenu_->ShowOrdering();
             break;
@@ -148,9 +151,6 @@ void CommandTable::Carry(const CommandRow& row) {
             break;
         case Action::ShowHelp:
             if (helpMenu_) helpMenu_->ShowHelp();
-            break;
-        case Action::ShowSound:
-            // Its window is not part of the program yet.
             break;
     }
 }

@@ -78,6 +78,8 @@ class CommandWindows {
     virtual void PressButton(Command command) = 0;
     // Shows the Dimensions dialog modeless, or brings it to the front.
     virtual void ShowDimensions() = 0;
+    // Shows the Sound dialog modally and returns when it has closed (and its Save is done).
+    virtual void ShowSound() = 0;
     // The main window's place and size in twips (unrounded).
     struct Geometry {
         double left = 0;

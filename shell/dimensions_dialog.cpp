@@ -15,28 +15,6 @@
 
 namespace qw {
 
-namespace {
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(place);
-    return frame;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(LabelFont());
-    button->setGeometry(place);
-    // Neither button is the default or the cancel button of the dialog.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-}  // namespace
-
 DimensionsDialog::DimensionsDialog(ProgramState& state, SoundPlayer& sound, QWidget* owner)
     // Fixed border and a title bar without a close box: Done and Cancel are the only ways out.
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

@@ -123,4 +123,22 @@ inline constexpr SplashLayout kSplashLayout = {
     .okButton = {120, 3240, 1215, 495},
 };
 
+// sndonoffform, the Sound dialog. Frame1 holds the two option buttons, placed within it.
+struct SoundDialogLayout {
+    TwipsBox window;
+    TwipsBox frame;     // Frame1
+    TwipsBox soundOn;   // Option1
+    TwipsBox soundOff;  // Option2
+    TwipsBox doneButton;
+    TwipsBox saveButton;
+};
+inline constexpr SoundDialogLayout kSoundDialogLayout = {
+    .window = {3240, 2400, 3690, 2280},
+    .frame = {360, 240, 3015, 1215},
+    .soundOn = {240, 360, 2535, 255},
+    .soundOff = {240, 720, 2655, 255},
+    .doneButton = {360, 1560, 1215, 495},
+    .saveButton = {1680, 1560, 1215, 495},
+};
+
 }  // namespace qw

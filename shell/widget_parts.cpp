@@ -13,6 +13,23 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return label;
 }
 
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    return frame;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(LabelFont());
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
 void SetFittedText(QLabel& label, const QString& text, const QFont& font) {
     label.setFont(FittedFont(font, text, label.width()));
     label.setText(text);

@@ -61,8 +61,9 @@ class CountingEnd : public ProgramEnd {
     int count = 0;
 };
 
-// Answers every modal window that opens: a message box is logged and closed with OK; a file
-// dialog is handed to `onFileDialog` (rejected when none is set).
+// Answers every modal window that opens: a message box is logged, shown to `onMessageBox` and
+// closed with OK; a file dialog is handed to `onFileDialog`, any other dialog to `onDialog`
+// (either rejected when none is set).
 class ModalAnswerer : public QObject {
   public:
     explicit ModalAnswerer(EventLog& log) : log_(log) {
@@ -71,6 +72,8 @@ class ModalAnswerer : public QObject {
         timer_.start();
     }
     std::function<void(QFileDialog&)> onFileDialog;
+    std::function<void(QMessageBox&)> onMessageBox;
+    std::function<void(QDialog&)> onDialog;
     int warningIcons = 0;
 
   private:
@@ -80,12 +83,18 @@ class ModalAnswerer : public QObject {
             log_.push_back("box " + box->windowTitle().toStdString() + ": " +
                            box->text().toStdString());
             if (box->icon() == QMessageBox::Warning) ++warningIcons;
+            if (onMessageBox) onMessageBox(*box);
             box->button(QMessageBox::Ok)->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             if (onFileDialog)
                 onFileDialog(*dialog);
             else
                 dialog->reject();
+        } else if (auto* other = qobject_cast<QDialog*>(modal)) {
+            if (onDialog)
+                onDialog(*other);
+            else
+                other->reject();
         }
     }
     EventLog& log_;
