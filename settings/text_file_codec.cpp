@@ -77,11 +77,11 @@ bool ListInput::ReadText(std::string& item) {
         return true;
     }
 
+    // Unquoted text runs to the comma or line end, its trailing blanks included, so a line that
+    // line print wrote comes back byte for byte.
     const std::size_t begin = pos_;
     while (!AtEnd() && Peek() != ',' && !IsLineEnd(Peek())) ++pos_;
-    std::size_t end = pos_;
-    while (end > begin && IsBlank(bytes_[end - 1])) --end;
-    item.assign(bytes_, begin, end - begin);
+    item.assign(bytes_, begin, pos_ - begin);
     ConsumeSeparator();
     return true;
 }

@@ -16,8 +16,10 @@
 // - A read fails when only blanks remain before the end of the file. An empty line, or an empty
 //   field before a comma, is an empty text item; a file that ends with a line end has no empty
 //   item after it.
-// - Unquoted text runs to the next comma or line end; its trailing blanks are not part of it,
-//   just as its leading blanks are not.
+// - Unquoted text runs to the next comma or line end, and the blanks in front of that comma or
+//   line end are part of it: a text line that holds no comma and begins neither with a blank
+//   nor with a double quote reads back byte for byte. Its leading blanks are skipped like those
+//   of every item. A number still ends at the first blank after its digits.
 // - Quoted text (it begins with a double quote) runs to the next double quote and never past the
 //   end of its line: a quote left open ends with the line. Anything between the closing quote
 //   and the next comma or line end is skipped, so the line still counts as one item.

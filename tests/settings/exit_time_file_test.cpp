@@ -110,6 +110,8 @@ TEST_F(ExitTimeFileTest, FilesWithSixItemsAreRewritten) {
         {"lines after the sixth are dropped", "h\r\nt\r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\nextra\r\n",
          "t"},
         {"geometry lines need not be numbers", "h\r\nt\r\nx\r\ny\r\n99999\r\n\r\n", "t"},
+        {"line 2 keeps its trailing blanks", "h\r\nmy text  \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n",
+         "my text  "},
         {"quoted line 2 loses its quotes", "h\r\n\"a, b\"\r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n", "a, b"},
         // The comma splits line 2 into two items; the second one and line 3 to line 5 are the
         // four discarded reads, line 6 is never read, and the text after the comma is gone.

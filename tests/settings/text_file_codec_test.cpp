@@ -105,7 +105,9 @@ TEST(ListInputTest, TextItems) {
     const std::vector<InputCase> cases = {
         {"plain line", "Gridlarken 2_2 ini file\r\n", {"T:Gridlarken 2_2 ini file", "T!"}},
         {"comma splits a line", "abc,def\r\nnext\r\n", {"T:abc", "T:def", "T:next", "T!"}},
-        {"blanks around the comma", "  abc  ,  def  \r\n", {"T:abc", "T:def", "T!"}},
+        {"blanks before a comma or line end stay",
+         "  abc  ,  def  \r\n",
+         {"T:abc  ", "T:def  ", "T!"}},
         {"quoted text keeps commas", "\"a, b\"\r\nc\r\n", {"T:a, b", "T:c"}},
         {"quoted text keeps its blanks", "  \" x \"  \r\n", {"T: x ", "T!"}},
         {"quoted text then more characters", "\"abc\"def,ghi\r\n", {"T:abc", "T:ghi", "T!"}},
@@ -117,14 +119,14 @@ TEST(ListInputTest, TextItems) {
         {"empty line is an empty item", "\r\nabc\r\n", {"T:", "T:abc", "T!"}},
         {"line of blanks is an empty item", "   \r\nabc\r\n", {"T:", "T:abc"}},
         {"empty field before a comma", ",x\r\n", {"T:", "T:x", "T!"}},
-        {"tabs count as blanks", "\tabc\t\r\n", {"T:abc", "T!"}},
+        {"leading tabs are skipped, trailing ones kept", "\tabc\t\r\n", {"T:abc\t", "T!"}},
         {"bare LF line ends", "a\nb\n", {"T:a", "T:b", "T!"}},
         {"bare CR line ends", "a\rb\r", {"T:a", "T:b", "T!"}},
         {"mixed line ends", "a\r\n\nb", {"T:a", "T:", "T:b", "T!"}},
         {"last line without a line end", "a\r\nlast", {"T:a", "T:last", "T!"}},
         {"empty file", "", {"T!"}},
         {"only blanks before the end", "a\r\n   ", {"T:a", "T!"}},
-        {"number line read as text", " 6645 \r\n", {"T:6645", "T!"}},
+        {"number line read as text", " 6645 \r\n", {"T:6645 ", "T!"}},
     };
     for (const InputCase& c : cases) RunReads(c);
 }
@@ -199,6 +201,9 @@ TEST(LinePrintRoundTripTest, TextsWithoutCommaLeadingBlankOrQuoteReadBack) {
         "ab\"c",
         "semi;colon",
         "-12",
+        "trailing blanks  ",
+        "trailing tab\t",
+        "x ",
         "  ",
     };
     LinePrinter out;
@@ -207,8 +212,8 @@ TEST(LinePrintRoundTripTest, TextsWithoutCommaLeadingBlankOrQuoteReadBack) {
     for (const std::string& text : texts) {
         std::string got;
         ASSERT_TRUE(input.ReadText(got)) << text;
-        // A text of blanks only reads back as the empty text: blanks around an item are not
-        // part of it.
+        // A text of blanks only begins with a blank: the blanks in front of an item are skipped,
+        // so it reads back as the empty text.
         EXPECT_EQ(got, text == "  " ? "" : text);
     }
     std::string extra;
