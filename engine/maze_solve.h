@@ -7,6 +7,10 @@
 
 namespace qw {
 
+// What the user is told when a search finds no route, by Show Solution and by Print with
+// Solution alike.
+inline constexpr const char* kNoRouteFound = "No way from the entrance to the exit was found.";
+
 // Searches the built maze and stores the route in s.solution[1..s.pathLength]; sets
 // solutionStale = 0. Returns false, with pathLength 0 and solutionStale left as it was, when the
 // exit cannot be reached through cells not entered yet.

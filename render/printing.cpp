@@ -66,8 +66,7 @@ void PrintMazeWithSolution(ProgramState& s, Effects& fx, PrinterPort& port, Aler
         // Printing the walls alone would pass off a page without the solution as the one asked
         // for.
         alerts.Beep();
-        alerts.Message("No page was printed. No way from the entrance to the exit was found.",
-                       "Error");
+        alerts.Message(std::string("No page was printed. ") + kNoRouteFound, "Error");
         return;
     }
     s.printWithSolution = 1;

@@ -187,12 +187,18 @@ void CommandTable::ShowSolution() {
     fx.SetStatus(kStatusAnalyzing);
     fx.ShowProgress();
     fx.YieldEvents(kPauseForStatus);
-    bool route = true;
-    if (s.solutionStale == 1) route = SolveMaze(s, fx);
+    if (s.solutionStale == 1 && !SolveMaze(s, fx)) {
+        // No path to draw (pathLength 0): the windows are put back and the user is told, as
+        // Print with Solution tells it.
+        fx.CloseProgress();
+        fx.SetPointer(Pointer::Default);
+        p_.alerts.Beep();
+        p_.alerts.Message(kNoRouteFound, kRefuseTitle);
+        return;
+    }
     fx.SetStatus(kStatusPreparing);
     fx.YieldEvents(kPauseBeforeLastStep);
-    // A search that finds no route leaves no path to draw (pathLength 0).
-    if (route) DrawSolution(s, p_.canvas);
+    DrawSolution(s, p_.canvas);
     fx.CloseProgress();
     fx.SetPointer(Pointer::Default);
 }

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 
+#include "engine/maze_solve.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/maze_checks.h"
 
@@ -231,6 +232,34 @@ TEST_F(CommandTableTest, ShowSolutionSearchesOnceAndDrawsTheSamePathAgain) {
         for (int c = 1; c <= S().gridColumns; ++c) ASSERT_EQ(S().grid.Get(Unsearched, r, c), 1);
     EXPECT_EQ(S().pathLength, pathLength);
     EXPECT_EQ(Canvas(), solved);
+}
+
+TEST_F(CommandTableTest, ShowSolutionWithoutARouteTellsTheUserAsPrintWithSolutionDoes) {
+    InitializeAndBuild(10, 8);
+    const QImage wallsOnly = Canvas();
+    // Every cell marked entered already: the search cannot leave the entrance.
+    auto markAllEntered = [this] {
+        for (int r = 1; r <= S().gridRows; ++r)
+            for (int c = 1; c <= S().gridColumns; ++c) S().grid.Set(Unsearched, r, c, 0);
+    };
+    markAllEntered();
+    log_.clear();
+    Pick(Command::ShowSolution, Origin::Menu);
+    const std::string told = std::string("box Error: ") + kNoRouteFound;
+    EXPECT_EQ(log_, (EventLog{"beep", told}));
+    EXPECT_EQ(Canvas(), wallsOnly);
+    EXPECT_EQ(S().solutionStale, 1);
+    EXPECT_FALSE(shell_->progressWindow().isVisible());
+    EXPECT_EQ(W().cursor().shape(), Qt::ArrowCursor);
+
+    // Print with Solution gives the same reason, after its own words about the page.
+    log_.clear();
+    markAllEntered();
+    Pick(Command::PrintWithSolution, Origin::Menu);
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_EQ(log_[0], "beep");
+    EXPECT_TRUE(QString::fromStdString(log_[1]).startsWith("box Error: "));
+    EXPECT_TRUE(QString::fromStdString(log_[1]).endsWith(kNoRouteFound)) << log_[1];
 }
 
 TEST_F(CommandTableTest, SaveAsWritesTheCanvasUnderTheExactNameAndOffersItAgain) {
