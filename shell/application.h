@@ -65,7 +65,7 @@ class Shell : private CommandWindows {
     // The beep and message box, and the sound player, given or the program's own.
     Alerts& alerts() { return parts_.alerts ? *parts_.alerts : ownAlerts_; }
     SoundPlayer& sound() { return parts_.sound ? *parts_.sound : ownSound_; }
-    Effects& effects() { return effects_; }
+    ShellEffects& effects() { return effects_; }
     CommonDialog& fileDialog() { return fileDialog_; }
     // The Dimensions dialog while it is open, else null.
     DimensionsDialog* dimensionsDialog() const;

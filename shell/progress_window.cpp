@@ -23,22 +23,14 @@ ProgressWindow::ProgressWindow(QWidget* owner)
         TwipsRect(kProgressLayout.message));
     message_->setWordWrap(true);
 
-    text_ = QStringLiteral("Status:");
-    status_ = MakeLabel(this, "Label2", text_, TwipsRect(kProgressLayout.status));
+    status_ =
+        MakeLabel(this, "Label2", QStringLiteral("Status:"), TwipsRect(kProgressLayout.status));
     status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-
-    refresh_.setSingleShot(true);
-    refresh_.setInterval(kRefreshMilliseconds);
-    connect(&refresh_, &QTimer::timeout, this, [this] { status_->setText(text_); });
 }
 
-void ProgressWindow::SetStatus(const QString& text) {
-    text_ = text;
-    if (!refresh_.isActive()) refresh_.start();
-}
+void ProgressWindow::SetStatus(const QString& text) { status_->setText(text); }
 
 void ProgressWindow::ShowProgress() {
-    status_->setText(text_);
     show();
     raise();
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
 namespace qw {
@@ -12,11 +11,11 @@ class ProgressWindow : public QWidget {
   public:
     explicit ProgressWindow(QWidget* owner = nullptr);
 
-    // The status text. Label2 shows it within one display frame: a build changes it dozens of
-    // times within a few milliseconds, faster than a screen can show, so the label is brought up
-    // to date at most once per frame, and at once when the window is shown.
+    // The status text. Label2 takes it at once, so the next pass of event processing paints
+    // it: every text an operation sets is on the screen before that operation's next pause
+    // ends, however short the pause.
     void SetStatus(const QString& text);
-    QString Status() const { return text_; }
+    QString Status() const { return status_->text(); }
     // Modeless; brings the window to the front when it is open already.
     void ShowProgress();
     void CloseProgress();
@@ -24,8 +23,6 @@ class ProgressWindow : public QWidget {
   private:
     QLabel* message_ = nullptr;
     QLabel* status_ = nullptr;
-    QString text_;
-    QTimer refresh_;
 };
 
 }  // namespace qw

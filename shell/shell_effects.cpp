@@ -37,7 +37,10 @@ void ShellEffects::SetPointer(Pointer pointer) {
         windows_.mainWindow->unsetCursor();
 }
 
-void ShellEffects::YieldEvents(int passes) { qw::YieldEvents(passes); }
+void ShellEffects::YieldEvents(int passes) {
+    qw::YieldEvents(passes);
+    if (pauseEnd_) pauseEnd_(passes);
+}
 
 void ShellEffects::DrawMaze() { qw::DrawMaze(state_, *this, canvas_); }
 

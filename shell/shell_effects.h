@@ -3,6 +3,8 @@
 // freshly built maze on the canvas.
 #pragma once
 
+#include <functional>
+
 #include "engine/effects.h"
 
 class QLabel;
@@ -35,10 +37,15 @@ class ShellEffects : public Effects {
     void YieldEvents(int passes) override;
     void DrawMaze() override;
 
+    // Called at the end of every pause an operation makes, with its number of passes: lets a
+    // test look at the windows as each pause leaves them.
+    void setPauseEndObserver(std::function<void(int)> observer) { pauseEnd_ = std::move(observer); }
+
   private:
     ProgramState& state_;
     CanvasSurface& canvas_;
     EffectWindows windows_;
+    std::function<void(int)> pauseEnd_;
 };
 
 }  // namespace qw
