@@ -1,5 +1,6 @@
 #include "shell/busy_guard.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qw {
@@ -20,19 +21,25 @@ class BusyScope {
 
 }  // namespace
 
-void BusyGuard::Run(Operation operation) {
+void BusyGuard::Run(Operation operation, Key key) {
     if (stopped_ || !operation) return;
     if (busy_) {
-        queue_.push_back(std::move(operation));
+        if (!Waiting(key)) queue_.push_back({std::move(operation), key});
         return;
     }
     BusyScope scope(busy_);
     operation();
     while (!stopped_ && !queue_.empty()) {
-        Operation next = std::move(queue_.front());
+        Operation next = std::move(queue_.front().operation);
         queue_.pop_front();
         next();
     }
+}
+
+bool BusyGuard::Waiting(Key key) const {
+    if (key == kNoKey) return false;
+    return std::any_of(queue_.begin(), queue_.end(),
+                       [key](const Queued& q) { return q.key == key; });
 }
 
 void BusyGuard::Stop() {

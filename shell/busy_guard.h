@@ -14,8 +14,14 @@
 // given during a build ends the program once the build is done). After Stop() (the program has
 // ended) nothing more is run and the queue is dropped.
 //
-// Commands that only open a window, the scroll bars and Cancel of the Dimensions dialog, and
-// the click and press animation of a toolbar button, touch no maze data and run at once.
+// Operations never run inside one another, so however many commands arrive, the pauses nest
+// no deeper than one operation's. An operation may carry a key that says what it does: one that
+// arrives while an operation with the same key is still waiting in the queue is the same
+// request again and is merged into it, so a flood of repeated clicks waits as one.
+//
+// Commands that only open a window, and the scroll bars and Cancel of the Dimensions dialog,
+// touch no maze data and run at once. How a toolbar press (click, press animation, command)
+// uses the guard is the command table's business.
 #pragma once
 
 #include <cstddef>
@@ -27,22 +33,33 @@ namespace qw {
 class BusyGuard {
   public:
     using Operation = std::function<void()>;
+    // What an operation does, for merging repeats; kNoKey is never merged.
+    using Key = int;
+    static constexpr Key kNoKey = -1;
 
     // Runs `operation` now when nothing is under way, then every operation queued meanwhile;
-    // while something is under way, queues it instead.
-    void Run(Operation operation);
+    // while something is under way, queues it instead, unless an operation with the same key
+    // is waiting already.
+    void Run(Operation operation, Key key = kNoKey);
 
     bool busy() const { return busy_; }
     std::size_t pending() const { return queue_.size(); }
+    // True while an operation with `key` waits in the queue.
+    bool Waiting(Key key) const;
 
     // The program has ended: drops what is queued and refuses everything from now on.
     void Stop();
     bool stopped() const { return stopped_; }
 
   private:
+    struct Queued {
+        Operation operation;
+        Key key;
+    };
+
     bool busy_ = false;
     bool stopped_ = false;
-    std::deque<Operation> queue_;
+    std::deque<Queued> queue_;
 };
 
 }  // namespace qw

@@ -84,15 +84,50 @@ void CommandTable::Invoke(Command command, Origin origin) {
     const CommandRow* row = FindCommand(command, origin);
     if (!row || ended()) return;
     if (row->origin == Origin::Toolbar) {
-        PlayClick(p_.state.soundOn, p_.sound);
-        p_.windows.PressButton(row->command);
-        // The animation pauses; the program may have ended meanwhile.
-        if (ended()) return;
+        Press(*row);
+        return;
     }
     if (RunsAtOnce(row->action))
         Carry(*row);
     else
         guard_.Run([this, row] { Carry(*row); });
+}
+
+BusyGuard::Key CommandTable::PressKey(const CommandRow& row) {
+    return static_cast<BusyGuard::Key>(&row - CommandRows().data());
+}
+
+void CommandTable::Press(const CommandRow& row) {
+    const CommandRow* r = &row;
+    const BusyGuard::Key key = PressKey(row);
+    if (!guard_.busy() || pressing_) {
+        // With nothing under way the press is an operation of its own, and what arrives during
+        // its animation waits behind it. During another press animation it waits its turn, or
+        // is merged into the same press waiting already: a press never starts inside another
+        // press's pauses.
+        guard_.Run(
+            [this, r] {
+                Animate(*r);
+                if (!ended()) Carry(*r);
+            },
+            key);
+        return;
+    }
+    // An operation is paused. The button goes down and up now, so the click is seen to be
+    // taken; a command that touches the maze keeps its place in the queue until the operation
+    // is done. The same press waiting already is not repeated.
+    if (guard_.Waiting(key)) return;
+    const bool atOnce = RunsAtOnce(row.action);
+    if (!atOnce) guard_.Run([this, r] { Carry(*r); }, key);
+    Animate(row);
+    if (atOnce && !ended()) Carry(row);
+}
+
+void CommandTable::Animate(const CommandRow& row) {
+    pressing_ = true;
+    PlayClick(p_.state.soundOn, p_.sound);
+    p_.windows.PressButton(row.command);
+    pressing_ = false;
 }
 
 bool CommandTable::GuardHolds(Guard guard) const {

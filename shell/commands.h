@@ -108,7 +108,9 @@ class CommandTable {
   public:
     explicit CommandTable(CommandParts parts) : p_(parts) {}
 
-    // Runs `command` given from a menu item, a toolbar button or the close box.
+    // Runs `command` given from a menu item, a toolbar button or the close box. A toolbar
+    // button first clicks and plays its press animation; a press that arrives during another
+    // press animation waits its turn in the busy guard's queue instead of starting inside it.
     void Invoke(Command command, Origin origin);
     // Done of the Dimensions dialog: InitializeGrid between the dialog's hourglass and its
     // closing. `dialogPointer` and `closeDialog` act on the dialog if it is still open.
@@ -130,6 +132,10 @@ class CommandTable {
     const BusyGuard& busyGuard() const { return guard_; }
 
   private:
+    // A toolbar press: click, press animation, then the command, under the busy guard.
+    void Press(const CommandRow& row);
+    void Animate(const CommandRow& row);
+    static BusyGuard::Key PressKey(const CommandRow& row);
     void Carry(const CommandRow& row);
     bool GuardHolds(Guard guard) const;
     // Actions that open a window, touching no maze data, run at once; the others through the
@@ -138,6 +144,7 @@ class CommandTable {
 
     CommandParts p_;
     BusyGuard guard_;
+    bool pressing_ = false;  // a press animation is under way
     std::string exitTimeFile_;
     HelpMenuWindows* helpMenu_ = nullptr;
 };

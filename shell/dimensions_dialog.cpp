@@ -12,6 +12,7 @@
 #include "shell/layout.h"
 #include "shell/twips.h"
 #include "shell/widget_parts.h"
+#include "shell/window_hints.h"
 
 namespace qw {
 
@@ -66,6 +67,14 @@ DimensionsDialog::DimensionsDialog(ProgramState& state, SoundPlayer& sound, QWid
     heightLabel_->setText(QStringLiteral("Height:  ") + QString::number(state_.mazeHeight));
 
     done_->setFocus();
+}
+
+void DimensionsDialog::showEvent(QShowEvent* event) {
+    // No control box: Done and Cancel are the ways out. A window manager that closes the
+    // dialog anyway closes it as Cancel does, without a click: the bars' values stay in the
+    // size fields.
+    AskForNoCloseBox(*this);
+    QWidget::showEvent(event);
 }
 
 QScrollBar* DimensionsDialog::MakeBar(QGroupBox* frame, const char* name) {

@@ -34,6 +34,9 @@ class DimensionsDialog : public QWidget {
     // dialog.
     void doneClicked();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void WidthChanged(int value);
     void HeightChanged(int value);

@@ -4,6 +4,7 @@
 #include "shell/layout.h"
 #include "shell/twips.h"
 #include "shell/widget_parts.h"
+#include "shell/window_hints.h"
 
 namespace qw {
 
@@ -33,6 +34,12 @@ void ProgressWindow::SetStatus(const QString& text) { status_->setText(text); }
 void ProgressWindow::ShowProgress() {
     show();
     raise();
+}
+
+void ProgressWindow::showEvent(QShowEvent* event) {
+    // No control box: the operation that shows the window closes it.
+    AskForNoCloseBox(*this);
+    QWidget::showEvent(event);
 }
 
 void ProgressWindow::CloseProgress() { hide(); }

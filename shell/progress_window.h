@@ -20,6 +20,9 @@ class ProgressWindow : public QWidget {
     void ShowProgress();
     void CloseProgress();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     QLabel* message_ = nullptr;
     QLabel* status_ = nullptr;

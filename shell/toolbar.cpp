@@ -1,6 +1,8 @@
 #include "shell/toolbar.h"
 
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include "assets/button_faces.h"
 #include "shell/form_image.h"
@@ -61,6 +63,14 @@ void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
+void ImageButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The window system reports the second press of a double click as a press followed by a
+    // double-click event. The picture handles no double click, so the press that began it
+    // makes no click when it is released.
+    if (event->button() == Qt::LeftButton) pressed_ = false;
+    event->accept();
+}
+
 FaceStore::FaceStore(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("graForm1"));
     for (int n = 1; n <= kFaceCount; ++n) {
@@ -76,9 +86,26 @@ QPixmap FaceStore::Face(int n) const {
     return picture ? picture->pixmap() : QPixmap();
 }
 
+std::chrono::nanoseconds ImageButton::FrameTime() const {
+    const QWindow* shownIn = window()->windowHandle();
+    if (!isVisible() || !shownIn || !shownIn->isExposed()) return std::chrono::nanoseconds::zero();
+    // A screen that reports no sensible rate is taken as a common 60 Hz one.
+    constexpr double kUsualRate = 60.0;
+    constexpr double kSlowestRate = 20.0;
+    constexpr double kFastestRate = 500.0;
+    const QScreen* on = screen();
+    double rate = on ? on->refreshRate() : kUsualRate;
+    if (!(rate >= kSlowestRate && rate <= kFastestRate)) rate = kUsualRate;
+    return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
+}
+
 void PressButton(ImageButton& image, const FaceStore& faces, int pressedFace, int releasedFace) {
     image.ShowFace(pressedFace, faces.Face(pressedFace));
-    YieldEvents(kPausePressedFace);
+    const std::chrono::nanoseconds frame = image.FrameTime();
+    // Painted now, so the frame is counted from the moment the face is on the screen; the
+    // pause's passes alone would take well under a millisecond.
+    if (frame > std::chrono::nanoseconds::zero()) image.repaint();
+    YieldEvents(kPausePressedFace, frame);
     image.ShowFace(releasedFace, faces.Face(releasedFace));
     YieldEvents(kPauseReleasedFace);
 }

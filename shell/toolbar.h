@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <chrono>
 
 #include "render/drawing_surface.h"
 #include "shell/command_id.h"
@@ -52,6 +53,9 @@ class ImageButton : public QLabel {
     // The face number shown now; 0 before the window has loaded.
     int face() const { return face_; }
     void ShowFace(int n, const QPixmap& picture);
+    // How long a face must stay to be seen: one display frame of the screen the button is on,
+    // or zero when the button is not on the screen at all.
+    std::chrono::nanoseconds FrameTime() const;
 
   signals:
     void clicked();
@@ -59,6 +63,8 @@ class ImageButton : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The second press of a double click: no click of its own.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     int face_ = 0;
@@ -76,7 +82,8 @@ class FaceStore : public QWidget {
 };
 
 // The press animation: the pressed face and a pause that keeps it up, the released face and a
-// pause that paints it.
+// pause that paints it. The pressed face is painted before its pause, and the pause lasts at
+// least one display frame, so the face reaches the screen before the released one replaces it.
 inline constexpr int kPausePressedFace = 251;
 inline constexpr int kPauseReleasedFace = 26;
 void PressButton(ImageButton& image, const FaceStore& faces, int pressedFace, int releasedFace);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWindow>
+#include <thread>
 
 namespace qw {
 
@@ -25,6 +26,19 @@ bool AnyWindowOpen() {
 void YieldEvents(int passes) {
     for (int i = 0; i < passes; ++i) {
         QApplication::processEvents(QEventLoop::AllEvents);
+        if (!AnyWindowOpen()) break;
+    }
+}
+
+void YieldEvents(int passes, std::chrono::nanoseconds span) {
+    using Clock = std::chrono::steady_clock;
+    if (passes < 2 || span <= std::chrono::nanoseconds::zero()) return YieldEvents(passes);
+    Clock::time_point first;
+    for (int i = 0; i < passes; ++i) {
+        // Due times are counted from the first pass, so a late wake-up is not carried on.
+        if (i > 0) std::this_thread::sleep_until(first + span * i / (passes - 1));
+        QApplication::processEvents(QEventLoop::AllEvents);
+        if (i == 0) first = Clock::now();
         if (!AnyWindowOpen()) break;
     }
 }

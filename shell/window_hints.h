@@ -1,0 +1,15 @@
+// Hints to the window manager that Qt's window flags cannot express.
+#pragma once
+
+#include <QWidget>
+
+namespace qw {
+
+// Asks the window manager to give `window` a title bar and a fixed border with no close box
+// and no system menu, and to offer only moving it: a dialog that its own buttons close. To be
+// called whenever the window is about to be shown (its native window exists by then). Does
+// nothing where the window system has no such hint; a window that is closed regardless gets
+// its usual close event.
+void AskForNoCloseBox(QWidget& window);
+
+}  // namespace qw

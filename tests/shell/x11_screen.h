@@ -1,0 +1,163 @@
+// What the X server holds, read over a connection of the test's own: window contents sampled
+// from another thread while the program runs, and window properties.
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qw::test {
+
+class X11Connection {
+  public:
+    X11Connection() : c_(xcb_connect(nullptr, nullptr)) {}
+    ~X11Connection() { xcb_disconnect(c_); }
+    X11Connection(const X11Connection&) = delete;
+    X11Connection& operator=(const X11Connection&) = delete;
+
+    bool ok() const { return xcb_connection_has_error(c_) == 0; }
+
+    // The pixels of `area` of window `window`, 0xRRGGBB each, row by row; empty when the
+    // server gives none.
+    std::vector<std::uint32_t> Pixels(xcb_window_t window, QRect area) const {
+        xcb_get_image_cookie_t cookie =
+            xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(area.x()),
+                          static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
+                          static_cast<uint16_t>(area.height()), ~0u);
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+            xcb_get_image_reply(c_, cookie, nullptr), &std::free);
+        std::vector<std::uint32_t> out;
+        const std::size_t count = static_cast<std::size_t>(area.width() * area.height());
+        // A 24-bit screen keeps 32 bits a pixel.
+        if (!reply || reply->depth != 24 ||
+            static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) < count * 4)
+            return out;
+        const auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(reply.get()));
+        out.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) out.push_back(data[i] & 0xFFFFFFu);
+        return out;
+    }
+
+    // The 32-bit items of property `name` of `window`; nothing when it is not set.
+    std::optional<std::vector<std::uint32_t>> Property(xcb_window_t window,
+                                                       const std::string& name) const {
+        xcb_intern_atom_cookie_t ac =
+            xcb_intern_atom(c_, 1, static_cast<uint16_t>(name.size()), name.c_str());
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(c_, ac, nullptr), &std::free);
+        if (!atom || atom->atom == XCB_ATOM_NONE) return std::nullopt;
+        xcb_get_property_cookie_t pc =
+            xcb_get_property(c_, 0, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(c_, pc, nullptr), &std::free);
+        if (!reply || reply->format != 32 || reply->type == XCB_ATOM_NONE) return std::nullopt;
+        const auto* items = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+        const int n = xcb_get_property_value_length(reply.get()) / 4;
+        return std::vector<std::uint32_t>(items, items + n);
+    }
+
+    // Asks `window` to close, as a window manager does when its close box is used.
+    void AskToClose(xcb_window_t window) const {
+        const xcb_atom_t protocols = Atom("WM_PROTOCOLS");
+        const xcb_atom_t deleteWindow = Atom("WM_DELETE_WINDOW");
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = protocols;
+        event.data.data32[0] = deleteWindow;
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(c_);
+    }
+
+  private:
+    xcb_atom_t Atom(const std::string& name) const {
+        xcb_intern_atom_cookie_t ac =
+            xcb_intern_atom(c_, 0, static_cast<uint16_t>(name.size()), name.c_str());
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(c_, ac, nullptr), &std::free);
+        return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
+    xcb_connection_t* c_;
+};
+
+// The pixels of a picture as the X server gives them back.
+inline std::vector<std::uint32_t> PixelsOf(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) out.push_back(rgb.pixel(x, y) & 0xFFFFFFu);
+    return out;
+}
+
+// Grabs one area of a window again and again, about every `period`, from a thread of its own,
+// as a screen refreshing at that rate would show it, and counts the grabs that show each of
+// the pictures it looks for. `mark` names what the program does meanwhile (-1: nothing that
+// counts); each picture's count is kept per mark.
+class ScreenSampler {
+  public:
+    static constexpr int kMarks = 16;
+
+    ScreenSampler(xcb_window_t window, QRect area, std::vector<std::vector<std::uint32_t>> pictures,
+                  std::chrono::microseconds period)
+        : window_(window), area_(area), pictures_(std::move(pictures)), period_(period) {
+        counts_ = std::vector<std::atomic<int>>(pictures_.size() * kMarks);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~ScreenSampler() {
+        stop_ = true;
+        thread_.join();
+    }
+    ScreenSampler(const ScreenSampler&) = delete;
+    ScreenSampler& operator=(const ScreenSampler&) = delete;
+
+    std::atomic<int> mark{-1};
+    int Count(std::size_t picture, int atMark) const {
+        return counts_[picture * kMarks + static_cast<std::size_t>(atMark)];
+    }
+    int grabs() const { return grabs_; }
+
+  private:
+    void Run() {
+        X11Connection x;
+        if (!x.ok()) return;
+        auto next = std::chrono::steady_clock::now();
+        while (!stop_) {
+            const int m = mark;
+            const std::vector<std::uint32_t> seen = x.Pixels(window_, area_);
+            ++grabs_;
+            for (std::size_t p = 0; p < pictures_.size(); ++p)
+                if (m >= 0 && m < kMarks && seen == pictures_[p])
+                    ++counts_[p * kMarks + static_cast<std::size_t>(m)];
+            next += period_;
+            std::this_thread::sleep_until(next);
+        }
+    }
+
+    xcb_window_t window_;
+    QRect area_;
+    std::vector<std::vector<std::uint32_t>> pictures_;
+    std::chrono::microseconds period_;
+    std::vector<std::atomic<int>> counts_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> grabs_{0};
+    std::thread thread_;
+};
+
+inline xcb_window_t WindowId(const QWidget& w) { return static_cast<xcb_window_t>(w.winId()); }
+
+}  // namespace qw::test
