@@ -16,7 +16,8 @@ class ProgressWindow : public QWidget {
     // ends, however short the pause.
     void SetStatus(const QString& text);
     QString Status() const { return status_->text(); }
-    // Modeless; brings the window to the front when it is open already.
+    // Modeless; brings the window to the front when it is open already. A window that was
+    // closed is on the screen, painted, when this returns (or after half a second at most).
     void ShowProgress();
     void CloseProgress();
 
@@ -24,6 +25,8 @@ class ProgressWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void WaitUntilOnScreen();
+
     QLabel* message_ = nullptr;
     QLabel* status_ = nullptr;
 };
