@@ -1,9 +1,7 @@
 #include "shell/progress_window.h"
 
-#include <QCoreApplication>
+#include <QEvent>
 #include <QWindow>
-#include <chrono>
-#include <thread>
 
 #include "shell/fonts.h"
 #include "shell/layout.h"
@@ -40,51 +38,20 @@ void ProgressWindow::ShowProgress() {
     const bool wasOpen = isVisible();
     show();
     raise();
-    if (!wasOpen) WaitUntilOnScreen();
+    if (wasOpen) return;
+    // Shown again: on the screen once the window system reports it exposed, which an earlier
+    // showing's report does not tell.
+    awaitingScreen_ = true;
+    if (QWindow* shown = windowHandle(); shown && !watching_) {
+        shown->installEventFilter(this);
+        watching_ = true;
+    }
 }
 
-namespace {
-
-// Notes the window system's report that a window is on the screen. The report of an earlier
-// showing does not count: a window shown again right after it was hidden may still be taken for
-// exposed until its hiding has been handled.
-class ExposeWatch : public QObject {
-  public:
-    explicit ExposeWatch(QWindow* window) : window_(window) { window_->installEventFilter(this); }
-    ~ExposeWatch() override { window_->removeEventFilter(this); }
-    ExposeWatch(const ExposeWatch&) = delete;
-    ExposeWatch& operator=(const ExposeWatch&) = delete;
-    bool seen() const { return seen_; }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Expose && window_->isExposed()) seen_ = true;
-        return false;
-    }
-
-  private:
-    QWindow* window_;
-    bool seen_ = false;
-};
-
-}  // namespace
-
-void ProgressWindow::WaitUntilOnScreen() {
-    // The window system maps a window a moment after it is shown and then reports it exposed;
-    // only then can it be painted. A shown window is on the screen with its text before the
-    // operation goes on, so the first text is seen by the end of the first pause as every later
-    // one is. Meanwhile no input is handled: it waits for the operation's pauses.
-    constexpr auto kLongestWait = std::chrono::milliseconds(500);
-    constexpr auto kPoll = std::chrono::microseconds(200);
-    QWindow* shown = windowHandle();
-    if (!shown) return;
-    const ExposeWatch watch(shown);
-    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
-    while (!watch.seen() && std::chrono::steady_clock::now() < giveUp) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!watch.seen()) std::this_thread::sleep_for(kPoll);
-    }
-    if (shown->isExposed()) repaint();
+bool ProgressWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        awaitingScreen_ = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProgressWindow::showEvent(QShowEvent* event) {
@@ -93,6 +60,9 @@ void ProgressWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void ProgressWindow::CloseProgress() { hide(); }
+void ProgressWindow::CloseProgress() {
+    awaitingScreen_ = false;
+    hide();
+}
 
 }  // namespace qw

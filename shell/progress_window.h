@@ -16,19 +16,22 @@ class ProgressWindow : public QWidget {
     // ends, however short the pause.
     void SetStatus(const QString& text);
     QString Status() const { return status_->text(); }
-    // Modeless; brings the window to the front when it is open already. A window that was
-    // closed is on the screen, painted, when this returns (or after half a second at most).
+    // Modeless; brings the window to the front when it is open already.
     void ShowProgress();
     void CloseProgress();
+    // True from the showing of a closed window until the window system reports it on the
+    // screen (it is painted then): the window system maps a window a moment after it is shown.
+    bool AwaitingScreen() const { return awaitingScreen_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void WaitUntilOnScreen();
-
     QLabel* message_ = nullptr;
     QLabel* status_ = nullptr;
+    bool awaitingScreen_ = false;
+    bool watching_ = false;
 };
 
 }  // namespace qw

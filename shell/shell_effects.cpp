@@ -38,7 +38,13 @@ void ShellEffects::SetPointer(Pointer pointer) {
 }
 
 void ShellEffects::YieldEvents(int passes) {
-    qw::YieldEvents(passes);
+    // A progress window just shown takes a moment to reach the screen; its first text is to
+    // be seen by the end of this pause as every later one is.
+    ProgressWindow* progress = windows_.progress;
+    if (progress->AwaitingScreen())
+        qw::YieldEvents(passes, [progress] { return progress->AwaitingScreen(); });
+    else
+        qw::YieldEvents(passes);
     if (pauseEnd_) pauseEnd_(passes);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 #include <thread>
 
 namespace qw {
@@ -40,6 +41,23 @@ void YieldEvents(int passes, std::chrono::nanoseconds span) {
         QApplication::processEvents(QEventLoop::AllEvents);
         if (i == 0) first = Clock::now();
         if (!AnyWindowOpen()) break;
+    }
+}
+
+void YieldEvents(int passes, const std::function<bool()>& notShownYet) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kLongestWait = std::chrono::milliseconds(500);
+    constexpr auto kFirstWait = std::chrono::microseconds(100);
+    constexpr auto kLongestStep = std::chrono::milliseconds(10);
+    const auto giveUp = Clock::now() + kLongestWait;
+    std::chrono::microseconds step = kFirstWait;
+    for (int i = 0; i < passes; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents);
+        if (!AnyWindowOpen()) break;
+        if (i + 1 < passes && notShownYet() && Clock::now() < giveUp) {
+            std::this_thread::sleep_for(step);
+            step = std::min<std::chrono::microseconds>(step * 2, kLongestStep);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace qw {
 
@@ -13,6 +14,11 @@ void YieldEvents(int passes);
 // for a pause that must let something stay on the screen for a while. The passes stay as many;
 // the time between them is slept.
 void YieldEvents(int passes, std::chrono::nanoseconds span);
+
+// The same passes; while `notShownYet` says that something the pause is to show has not reached
+// the screen, each pass waits a little longer before the next (half a second in all at most),
+// so the window system's answer can come within the pause. The passes stay as many.
+void YieldEvents(int passes, const std::function<bool()>& notShownYet);
 
 // True while at least one top-level window of the program is visible.
 bool AnyWindowOpen();
