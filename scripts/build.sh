@@ -1,9 +1,23 @@
 #!/usr/bin/env bash
-# Configures and builds one build directory: build.sh <dir> [cmake options...]
+# Configures and builds one build directory:
+#   build.sh [--program] <dir> [cmake options...]
+# <dir> is a folder of the checkout (build, build-sanitize) or an absolute path.
+#   --program   only the program and what it starts (the help viewer); without it everything:
+#               the program, the tests, the benchmarks and the tools
+# QW_JOBS sets how many compilers run at once (default: one per processor).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-dir=$1
+targets=()
+while (($#)); do
+    case "$1" in
+    --program) targets=(--target quirkwall) ;;
+    *) break ;;
+    esac
+    shift
+done
+dir=${1:?usage: build.sh [--program] <dir> [cmake options...]}
 shift
-jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$top" -B "$top/$dir" "$@" >/dev/null
-cmake --build "$top/$dir" -j "$jobs"
+[[ "$dir" = /* ]] || dir="$top/$dir"
+jobs=${QW_JOBS:-$(nproc 2>/dev/null || echo 2)}
+cmake -S "$top" -B "$dir" "$@" >/dev/null
+cmake --build "$dir" -j "$jobs" "${targets[@]}"

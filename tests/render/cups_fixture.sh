@@ -49,6 +49,16 @@ start) ;;
     ;;
 esac
 
+# The scheduler lives in /usr/sbin, the PDF backend runs only as root and the backend reads its
+# settings from /etc/cups: without root the print tests are skipped, and say why.
+if [ "$(id -u)" -ne 0 ]; then
+    stop
+    mkdir -p "$state"
+    echo "printer tests need root (the scheduler, its PDF backend and /etc/cups): skipped" \
+        | tee "$state/skip"
+    exit 0
+fi
+
 command -v cupsd >/dev/null || { echo "cupsd is not installed" >&2; exit 1; }
 [ -x /usr/lib/cups/backend/cups-pdf ] || { echo "the cups-pdf backend is not installed" >&2; exit 1; }
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd

@@ -81,6 +81,9 @@ int RunTool(const QString& tool, const QStringList& arguments) {
 class CupsPrintTest : public testing::Test {
   protected:
     void SetUp() override {
+        // A fixture that could not start without root says why.
+        if (const QString why = StateFile("skip"); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
         out = StateFile("out");
         ASSERT_FALSE(out.isEmpty()) << "the scheduler fixture did not run";
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();

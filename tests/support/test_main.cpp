@@ -27,6 +27,9 @@ namespace {
 bool PointAtPrivateScheduler() {
     const char* state = std::getenv("QW_CUPS_STATE");
     if (!state) return true;
+    // A scheduler that could not be started without root leaves its reason instead; the tests
+    // skip with it.
+    if (QFile::exists(QString::fromLocal8Bit(state) + QStringLiteral("/skip"))) return true;
     QFile f(QString::fromLocal8Bit(state) + QStringLiteral("/server"));
     const std::string server =
         f.open(QIODevice::ReadOnly) ? f.readLine().trimmed().toStdString() : std::string();
