@@ -26,23 +26,12 @@
 #include "shell/splash_window.h"
 #include "shell/twips.h"
 #include "tests/shell/logo_check.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace qw::test {
 namespace {
 
-using Log = std::vector<std::string>;
-
-class LoggingClick : public SoundPlayer {
-  public:
-    explicit LoggingClick(Log& log) : log_(log) {}
-    void PlayInBackground(const std::string& fileName) override {
-        log_.push_back("click " + fileName);
-    }
-    void PlayToEnd(const std::string& fileName) override { log_.push_back("play " + fileName); }
-
-  private:
-    Log& log_;
-};
+using Log = EventLog;
 
 QImage Committed(const char* file) {
     return QImage(QDir(QW_COMMITTED_ASSETS_DIR).filePath(QString::fromLatin1(file)))
@@ -91,7 +80,7 @@ class SplashTest : public ::testing::Test {
     QString previousDir_;
     Log log_;
     ProgramState state_;
-    LoggingClick click_{log_};
+    LoggingSound click_{log_};
     std::unique_ptr<SplashWindow> splash_;
 };
 
@@ -441,7 +430,7 @@ class ProgramStart : public SplashTest {
         answerer_.start(2);
     }
 
-    LoggingClick sound_{log_};
+    LoggingSound sound_{log_};
     QtAlerts alerts_{[this] { log_.push_back("beep"); }};
     ShellParts parts_;
     QTimer answerer_;

@@ -2,14 +2,15 @@
 # The splash in an X server of its own, seen from outside: started from an empty folder, the
 # program finds its shipped logos, centres the splash and shows the logos composited by their
 # masks; OK opens the main window. A copy of the program with no data folder shows the splash
-# with empty logo boxes, and OK still works.
-#   splash_xvfb.sh <program> <shot probe> <logo folder> <configured data folder>
+# with empty logo boxes, and closing it as a window manager would opens the main window too.
+#   splash_xvfb.sh <program> <shot probe> <wm close> <logo folder> <configured data folder>
 set -euo pipefail
 
 PROGRAM=$(realpath "$1")
 PROBE=$(realpath "$2")
-LOGOS=$(realpath "$3")
-CONFIGURED_DATA=$4
+WM_CLOSE=$(realpath "$3")
+LOGOS=$(realpath "$4")
+CONFIGURED_DATA=$5
 SCRIPT=splash_xvfb
 . "$(dirname "$0")/xvfb_common.sh"
 start_xvfb
@@ -17,9 +18,9 @@ start_xvfb
 export PULSE_SERVER="unix:$WORK/no-sound-server"
 
 # Starts `program` in an empty folder, answers the settings messages, checks the splash and
-# presses OK. $2: "" or "blank".
-splash_then_ok() {
-    local program=$1 mode=$2 folder
+# closes it. $2: "" or "blank"; $3: "ok" (its button) or "system" (the window manager's close).
+splash_then_main() {
+    local program=$1 mode=$2 closing=$3 folder
     folder=$(mktemp -d "$WORK/start.XXXX")
     (cd "$folder" && exec "$program") >"$WORK/program.log" 2>&1 &
     APP_PID=$!
@@ -40,8 +41,15 @@ splash_then_ok() {
     import -window root "$WORK/shot.png"
     "$PROBE" "$WORK/shot.png" "$X" "$Y" "$LOGOS" $mode || fail "logo boxes wrong ($mode)"
 
-    press_splash_ok_until_main "$splash" >/dev/null
+    if [ "$closing" = ok ]; then
+        press_splash_ok_until_main "$splash" >/dev/null
+    else
+        "$WM_CLOSE" "$splash" || fail "could not ask the splash to close"
+        window "Quirkwall 4.0" >/dev/null
+    fi
     sleep 0.3
+    [ "$(xdotool search --onlyvisible --name '^Quirkwall 4\.0$' | wc -l)" = 1 ] ||
+        fail "not one main window"
     [ "$(xdotool search --onlyvisible --classname '^quirkwall$' | wc -l)" = 1 ] ||
         fail "the splash is still shown after OK"
     [ -z "$(ls -A "$folder" | grep -v '^Quirkwall ini.ini$')" ] ||
@@ -51,7 +59,7 @@ splash_then_ok() {
     APP_PID=""
 }
 
-splash_then_ok "$PROGRAM" ""
+splash_then_main "$PROGRAM" "" ok
 
 # A copy outside the build tree, with no data folder beside it.
 mkdir -p "$WORK/moved/bin"
@@ -59,6 +67,6 @@ cp "$PROGRAM" "$WORK/moved/bin/quirkwall"
 if [ -e "$CONFIGURED_DATA/qwlogo1.bmp" ] || [ -e "$CONFIGURED_DATA/vxlogo3.bmp" ]; then
     echo "splash_xvfb: logos installed in $CONFIGURED_DATA; the missing-logo run is left out"
 else
-    splash_then_ok "$WORK/moved/bin/quirkwall" blank
+    splash_then_main "$WORK/moved/bin/quirkwall" blank system
 fi
 echo "splash_xvfb: passed"
