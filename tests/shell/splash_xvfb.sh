@@ -48,9 +48,9 @@ splash_then_main() {
         window "Quirkwall 4.0" >/dev/null
     fi
     sleep 0.3
-    [ "$(xdotool search --onlyvisible --name '^Quirkwall 4\.0$' | wc -l)" = 1 ] ||
+    [ "$( (xdotool search --onlyvisible --name '^Quirkwall 4\.0$' 2>/dev/null || true) | wc -l)" = 1 ] ||
         fail "not one main window"
-    [ "$(xdotool search --onlyvisible --classname '^quirkwall$' | wc -l)" = 1 ] ||
+    [ "$( (xdotool search --onlyvisible --classname '^quirkwall$' 2>/dev/null || true) | wc -l)" = 1 ] ||
         fail "the splash is still shown after OK"
     [ -z "$(ls -A "$folder" | grep -v '^Quirkwall ini.ini$')" ] ||
         fail "the start-up wrote into the working directory: $(ls -A "$folder")"

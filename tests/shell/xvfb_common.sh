@@ -38,14 +38,24 @@ start_xvfb() {
 
 pause() { sleep "${1:-0.3}"; }
 
-# The visible window whose title is exactly $1.
-window() {
+# The first visible window of `xdotool search --onlyvisible` with the given options, looked for
+# every 50 ms for up to 10 s. A window that goes away while xdotool looks at it makes xdotool
+# fail with an X error; the search is then simply made again.
+find_window() {
     local id
-    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-        fail "no window \"$1\""
-    [ -n "$id" ] || fail "no window \"$1\""
-    echo "$id"
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
 }
+
+# The visible window whose title is exactly $1.
+window() { find_window --name "^$1\$" || fail "no window \"$1\""; }
 
 keys() {
     local id=$1
@@ -57,20 +67,8 @@ keys() {
     done
 }
 
-# The splash: it has no caption, so it is found as the program's one visible window. Looked
-# for every 50 ms, so that its appearance is seen on time.
-splash_window() {
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --classname '^quirkwall$' 2>/dev/null | head -n 1) || true
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "no splash window"
-}
+# The splash: it has no caption, so it is found as the program's one visible window.
+splash_window() { find_window --classname '^quirkwall$' || fail "no splash window"; }
 
 main_shown() { xdotool search --onlyvisible --name '^Quirkwall 4\.0$' >/dev/null 2>&1; }
 
