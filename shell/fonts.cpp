@@ -1,23 +1,33 @@
 #include "shell/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <cmath>
 
 namespace qw {
 
+namespace {
+
+// The family every design font is asked for, found once. Where the design face is missing, the
+// font configuration's sans-serif face stands in; it is asked for by its own name from then on,
+// so that no later font asks the font configuration again for a face it lacks.
+const QString& DesignFamily() {
+    static const QString family = [] {
+        const QString design = QStringLiteral("MS Sans Serif");
+        if (QFontDatabase::hasFamily(design)) return design;
+        QFont standIn(QStringLiteral("Sans Serif"));
+        standIn.setStyleHint(QFont::SansSerif);
+        return QFontInfo(standIn).family();
+    }();
+    return family;
+}
+
+}  // namespace
+
 QFont DesignFont(double points, bool bold) {
-    static const QString kDesignFamily = QStringLiteral("MS Sans Serif");
-    // The font database is asked once; a family that is missing is not cached by it.
-    static const bool designInstalled = QFontDatabase::hasFamily(kDesignFamily);
-    QFont font;
-    if (designInstalled) {
-        font.setFamily(kDesignFamily);
-    } else {
-        // "Sans Serif" is resolved by the font configuration to its preferred sans-serif face.
-        font.setFamily(QStringLiteral("Sans Serif"));
-        font.setStyleHint(QFont::SansSerif);
-    }
+    QFont font(DesignFamily());
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

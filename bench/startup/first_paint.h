@@ -1,0 +1,42 @@
+// Times a program from its start to the first paint of its first window, on an X server of the
+// benchmark's own.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qw::bench {
+
+// A private X server (Xvfb on a free display, no window manager), stopped with the object.
+class PrivateXServer {
+  public:
+    PrivateXServer();
+    ~PrivateXServer();
+    PrivateXServer(const PrivateXServer&) = delete;
+    PrivateXServer& operator=(const PrivateXServer&) = delete;
+    // ":N", or empty when the server did not start.
+    const std::string& display() const { return display_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+struct FirstPaint {
+    double seconds = 0;        // from just before the program was started to its first paint
+    double mappedSeconds = 0;  // to the window's mapping
+    int width = 0;             // the size of the window painted
+    int height = 0;
+};
+
+// Starts `argv` (argv[0] the program's path) in `workingDir` on `display`, waits for the first
+// top-level window it maps and for the first drawing into that window, then ends the program.
+// Empty when no window was painted within `limitSeconds`.
+std::optional<FirstPaint> TimeToFirstPaint(const std::string& display,
+                                           const std::vector<std::string>& argv,
+                                           const std::string& workingDir, double limitSeconds);
+
+}  // namespace qw::bench

@@ -1,0 +1,100 @@
+// From start to the first window painted: the program against a bare Qt window, each started as
+// a process many times on an X server of the benchmark's own. The program runs in a working
+// directory of its own whose settings file has the sound off, so that nothing but the start-up
+// itself is timed; its first window is whichever it shows first. The bare window has the size
+// of the program's first window.
+//
+// Each repetition is one start; the rows to compare are the medians.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "bench/startup/first_paint.h"
+
+namespace {
+
+using qw::bench::FirstPaint;
+
+constexpr double kLimitSeconds = 20;
+constexpr int kStarts = 31;
+
+qw::bench::PrivateXServer* server = nullptr;
+std::string workingDir;
+int firstWidth = 400;
+int firstHeight = 300;
+
+// The settings of a user who has switched the sound off: the seven lines of the settings file.
+constexpr char kSoundOffSettings[] =
+    "Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n"
+    " 0 \r\n";
+
+// The time to the first paint is the row's time; the time to the window's mapping is the
+// counter mapped_ms.
+void Time(benchmark::State& state, const std::vector<std::string>& argv) {
+    double mappedMs = 0;
+    for (auto _ : state) {
+        const auto paint =
+            qw::bench::TimeToFirstPaint(server->display(), argv, workingDir, kLimitSeconds);
+        if (!paint) {
+            state.SkipWithError("no window was painted");
+            return;
+        }
+        state.SetIterationTime(paint->seconds);
+        mappedMs = paint->mappedSeconds * 1000;
+    }
+    state.counters["mapped_ms"] = mappedMs;
+}
+
+void BM_StartToFirstPaint_Program(benchmark::State& state) { Time(state, {QW_PROGRAM_PATH}); }
+BENCHMARK(BM_StartToFirstPaint_Program)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kStarts)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StartToFirstPaint_BareWindow(benchmark::State& state) {
+    Time(state, {QW_BARE_WINDOW_PATH, std::to_string(firstWidth), std::to_string(firstHeight)});
+}
+BENCHMARK(BM_StartToFirstPaint_BareWindow)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kStarts)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    char dirTemplate[] = "/tmp/quirkwall-startup-XXXXXX";
+    if (!mkdtemp(dirTemplate)) return 1;
+    workingDir = dirTemplate;
+    std::ofstream(workingDir + "/Quirkwall ini.ini", std::ios::binary) << kSoundOffSettings;
+
+    auto x = std::make_unique<qw::bench::PrivateXServer>();
+    if (x->display().empty()) {
+        std::fprintf(stderr, "the X server did not start\n");
+        return 1;
+    }
+    server = x.get();
+    // One start of the program, not counted, to learn the size of its first window (and to
+    // let the system's file cache hold what every start reads).
+    if (const auto first = qw::bench::TimeToFirstPaint(x->display(), {QW_PROGRAM_PATH}, workingDir,
+                                                       kLimitSeconds)) {
+        firstWidth = first->width;
+        firstHeight = first->height;
+    }
+    benchmark::AddCustomContext("first window",
+                                std::to_string(firstWidth) + " x " + std::to_string(firstHeight));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    x.reset();
+    std::remove((workingDir + "/Quirkwall ini.ini").c_str());
+    rmdir(workingDir.c_str());
+    return 0;
+}
