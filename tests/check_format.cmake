@@ -3,7 +3,7 @@ file(GLOB_RECURSE sources
     ${TOP}/engine/*.cpp ${TOP}/engine/*.h ${TOP}/render/*.cpp ${TOP}/render/*.h
     ${TOP}/shell/*.cpp ${TOP}/shell/*.h ${TOP}/settings/*.cpp ${TOP}/settings/*.h
     ${TOP}/info/*.cpp ${TOP}/info/*.h ${TOP}/assets/*.cpp ${TOP}/assets/*.h
-    ${TOP}/tests/*.cpp ${TOP}/tests/*.h ${TOP}/bench/*.cpp)
+    ${TOP}/tests/*.cpp ${TOP}/tests/*.h ${TOP}/bench/*.cpp ${TOP}/fuzz/*.cpp)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror ${sources}
     RESULT_VARIABLE result ERROR_VARIABLE diagnostics)
 if(NOT result EQUAL 0)
