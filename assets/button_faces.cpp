@@ -1,5 +1,6 @@
 #include "assets/button_faces.h"
 
+#include <QPixmap>
 #include <QString>
 
 #include <mutex>
@@ -22,13 +23,14 @@ QImage ButtonFace(int n) {
 }
 
 QIcon ProgramIcon() {
-    RegisterAssetResources();
-    return QIcon(":/assets/icon/quirkwall.png");
+    QIcon icon;
+    for (const int side : kIconSizes) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(side)));
+    return icon;
 }
 
-QImage ProgramIconImage() {
+QImage ProgramIconImage(int side) {
     RegisterAssetResources();
-    return QImage(":/assets/icon/quirkwall.png");
+    return QImage(QString(":/assets/icon/quirkwall-%1.png").arg(side));
 }
 
 }  // namespace qw

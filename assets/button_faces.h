@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <array>
 
 namespace qw {
 
@@ -10,10 +11,16 @@ namespace qw {
 // n gives a null image.
 QImage ButtonFace(int n);
 
-// The program's icon: 32 x 32 pixels in sixteen colours.
+// The sizes the icon is drawn at, in pixels, for the desktop's icon theme and for screens of
+// higher density; kIconDesignSize is the design's own picture.
+inline constexpr std::array<int, 8> kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+inline constexpr int kIconDesignSize = 32;
+
+// The program's icon: a small maze in sixteen colours, drawn for each of kIconSizes.
 QIcon ProgramIcon();
 
-// The icon's picture as stored, an indexed image with a sixteen-colour table.
-QImage ProgramIconImage();
+// The icon's picture as stored at `side` pixels (one of kIconSizes), an indexed image with a
+// sixteen-colour table; the design's 32 x 32 pixels by default.
+QImage ProgramIconImage(int side = kIconDesignSize);
 
 }  // namespace qw

@@ -1,15 +1,34 @@
 #include <QApplication>
+#include <QMessageBox>
 
 #include "info/information_windows.h"
 #include "info/linux_system_info.h"
 #include "shell/application.h"
 #include "shell/event_dispatcher.h"
 #include "shell/process_signals.h"
+#include "shell/start_options.h"
 
 int main(int argc, char** argv) {
+    if (qw::AsksOnlyForText(argc, argv)) {
+        // Answered without a display; the parser prints the text and ends the process.
+        QCoreApplication app(argc, argv);
+        qw::NameTheProgram();
+        qw::ReadStartOptions(app);
+        return 0;
+    }
     qw::IgnoreFileSizeLimitSignal();
     qw::ChooseEventDispatcher();
     QApplication app(argc, argv);
+    qw::NameTheProgram();
+    const qw::StartOptions options = qw::ReadStartOptions(app);
+    if (options.inDataFolder) {
+        const qw::Result entered = qw::EnterFolder(qw::DataFolder());
+        if (!entered) {
+            QMessageBox::critical(nullptr, QStringLiteral("Quirkwall"),
+                                  QString::fromStdString(entered.text()));
+            return 1;
+        }
+    }
     // The program ends through its exit sequence only, never because a window was closed.
     QApplication::setQuitOnLastWindowClosed(false);
     qw::Shell shell;

@@ -1,7 +1,8 @@
 // Draws the 24 toolbar button faces and the program icon and writes them as PNG files.
 //
 // Usage: quirkwall_make_assets <output directory>
-// Writes <dir>/faces/face01.png ... face24.png and <dir>/icon/quirkwall.png.
+// Writes <dir>/faces/face01.png ... face24.png and the icon at each size of the desktop's icon
+// theme, <dir>/icon/quirkwall-16.png ... quirkwall-256.png.
 // The output is deterministic: running the tool twice gives the same pixels.
 
 #include <QColor>
@@ -11,6 +12,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
+
+#include "assets/button_faces.h"
 
 #include <algorithm>
 #include <array>
@@ -392,15 +395,12 @@ const std::array<QRgb, 16> kIconPalette{
 // A small perfect maze of kCells x kCells cells, carved by a depth-first walk from a fixed
 // seed so the icon never changes between runs.
 constexpr int kCells = 6;
-constexpr int kPitch = 5;  // one wall pixel and four corridor pixels per cell
-constexpr int kOrigin = 1;
 
 struct IconMaze {
     // Open passages: east[r][c] joins (r, c) and (r, c + 1); south[r][c] joins (r, c), (r + 1, c).
     bool east[kCells][kCells] = {};
     bool south[kCells][kCells] = {};
 };
-
 IconMaze CarveIconMaze() {
     IconMaze maze;
     bool visited[kCells][kCells] = {};
@@ -470,42 +470,69 @@ void FillBox(QImage& image, int x0, int y0, int x1, int y1, uint8_t colour) {
         for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) image.setPixel(x, y, colour);
 }
 
+// How the maze sits on an icon of `side` pixels: walls one pixel thick up to 32 pixels and as
+// thick as one pixel of the 32-pixel design above that, corridors as wide as fit, the route
+// half a corridor wide along its middle, the maze centred (an odd pixel left over goes to the
+// top and left). At 32 pixels: one wall pixel and four corridor pixels per cell from pixel 1.
+struct IconGeometry {
+    int side;
+    int wall;
+    int pitch;
+    int route;
+    int origin;
+    explicit IconGeometry(int s)
+        : side(s),
+          wall(std::max(1, s / 32)),
+          pitch((s - wall) / kCells),
+          route(std::max(1, (pitch - wall) / 2)),
+          origin((s - (kCells * pitch + wall) + 1) / 2) {}
+    int WallStart(int line) const { return origin + line * pitch; }
+    // The first pixel of the route across a cell.
+    int RouteStart(int cell) const { return WallStart(cell) + wall + (pitch - wall - route) / 2; }
+};
+
 // A small maze in dark blue on white with a green route from the lower left to the upper right.
-QImage MakeIcon() {
-    QImage icon(kFaceSize, kFaceSize, QImage::Format_Indexed8);
+QImage MakeIcon(int side) {
+    const IconGeometry g(side);
+    QImage icon(side, side, QImage::Format_Indexed8);
     icon.setColorTable(QList<QRgb>(kIconPalette.begin(), kIconPalette.end()));
     icon.fill(kIconWhite);
 
     const IconMaze maze = CarveIconMaze();
-    const int far = kOrigin + kCells * kPitch;
-    auto wallX = [](int c) { return kOrigin + c * kPitch; };
-    FillBox(icon, kOrigin, kOrigin, far, kOrigin, kIconDarkBlue);
-    FillBox(icon, kOrigin, far, far, far, kIconDarkBlue);
-    FillBox(icon, kOrigin, kOrigin, kOrigin, far, kIconDarkBlue);
-    FillBox(icon, far, kOrigin, far, far, kIconDarkBlue);
+    const int w = g.wall - 1;
+    const int far = g.WallStart(kCells);
+    FillBox(icon, g.origin, g.origin, far + w, g.origin + w, kIconDarkBlue);
+    FillBox(icon, g.origin, far, far + w, far + w, kIconDarkBlue);
+    FillBox(icon, g.origin, g.origin, g.origin + w, far + w, kIconDarkBlue);
+    FillBox(icon, far, g.origin, far + w, far + w, kIconDarkBlue);
     for (int r = 0; r < kCells; ++r) {
         for (int c = 0; c < kCells; ++c) {
             if (c < kCells - 1 && !maze.east[r][c])
-                FillBox(icon, wallX(c + 1), wallX(r), wallX(c + 1), wallX(r + 1), kIconDarkBlue);
+                FillBox(icon, g.WallStart(c + 1), g.WallStart(r), g.WallStart(c + 1) + w,
+                        g.WallStart(r + 1) + w, kIconDarkBlue);
             if (r < kCells - 1 && !maze.south[r][c])
-                FillBox(icon, wallX(c), wallX(r + 1), wallX(c + 1), wallX(r + 1), kIconDarkBlue);
+                FillBox(icon, g.WallStart(c), g.WallStart(r + 1), g.WallStart(c + 1) + w,
+                        g.WallStart(r + 1) + w, kIconDarkBlue);
         }
     }
     // Entrance in the left wall of the lower left cell, exit in the right wall of the upper
     // right cell.
-    FillBox(icon, kOrigin, wallX(kCells - 1) + 1, kOrigin, far - 1, kIconWhite);
-    FillBox(icon, far, kOrigin + 1, far, wallX(1) - 1, kIconWhite);
+    FillBox(icon, g.origin, g.WallStart(kCells - 1) + g.wall, g.origin + w, far - 1, kIconWhite);
+    FillBox(icon, far, g.origin + g.wall, far + w, g.WallStart(1) - 1, kIconWhite);
 
-    // The route, two pixels wide along the middle of the corridors.
-    auto centre = [](int cell) { return kOrigin + cell * kPitch + 2; };
+    // The route along the middle of the corridors, in from the left edge and out to the right.
+    const int v = g.route - 1;
     const auto route = IconRoute(maze);
-    FillBox(icon, 0, centre(kCells - 1), centre(0), centre(kCells - 1) + 1, kIconGreen);
+    FillBox(icon, 0, g.RouteStart(kCells - 1), g.RouteStart(0), g.RouteStart(kCells - 1) + v,
+            kIconGreen);
     for (size_t i = 1; i < route.size(); ++i) {
         const auto [r0, c0] = route[i - 1];
         const auto [r1, c1] = route[i];
-        FillBox(icon, centre(c0), centre(r0), centre(c1) + 1, centre(r1) + 1, kIconGreen);
+        FillBox(icon, g.RouteStart(c0), g.RouteStart(r0), g.RouteStart(c1) + v,
+                g.RouteStart(r1) + v, kIconGreen);
     }
-    FillBox(icon, centre(kCells - 1), centre(0), kFaceSize - 1, centre(0) + 1, kIconGreen);
+    FillBox(icon, g.RouteStart(kCells - 1), g.RouteStart(0), side - 1, g.RouteStart(0) + v,
+            kIconGreen);
     return icon;
 }
 
@@ -528,6 +555,8 @@ int main(int argc, char** argv) {
             if (!Save(MakeFace(picture, pressed), out.filePath(name))) return 1;
         }
     }
-    if (!Save(MakeIcon(), out.filePath("icon/quirkwall.png"))) return 1;
+    for (const int side : qw::kIconSizes)
+        if (!Save(MakeIcon(side), out.filePath(QString("icon/quirkwall-%1.png").arg(side))))
+            return 1;
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -121,13 +122,19 @@ bool IsDarkBlue(QRgb c) {
     return qBlue(c) >= 100 && qBlue(c) < 200 && qRed(c) < 60 && qGreen(c) < 60;
 }
 
-TEST(ProgramIcon, IsASmallSixteenColourMazeInDarkBlueOnWhite) {
-    const QImage icon = qw::ProgramIconImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(icon.size(), QSize(kSize, kSize));
+// Every size of the icon is the same picture: a maze in dark blue on white in sixteen colours,
+// with a green route in at the lower left and out at the upper right.
+class ProgramIconAtEachSize : public testing::TestWithParam<int> {};
+
+TEST_P(ProgramIconAtEachSize, IsASmallSixteenColourMazeInDarkBlueOnWhite) {
+    const int side = GetParam();
+    const QImage stored = qw::ProgramIconImage(side);
+    const QImage icon = stored.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(icon.size(), QSize(side, side));
     QSet<QRgb> colours;
     int white = 0, blue = 0;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             const QRgb c = icon.pixel(x, y);
             colours.insert(c);
             if (c == kWhite) ++white;
@@ -135,14 +142,17 @@ TEST(ProgramIcon, IsASmallSixteenColourMazeInDarkBlueOnWhite) {
         }
     }
     EXPECT_LE(colours.size(), 16);
-    EXPECT_GT(white, kSize * kSize / 2);
-    EXPECT_GT(blue, 100);
-    EXPECT_LE(qw::ProgramIconImage().colorCount(), 16);
+    EXPECT_GT(white, side * side / 2);
+    // At least the four outer walls, as thick as the design's pixel.
+    const int wall = std::max(1, side / qw::kIconDesignSize);
+    EXPECT_GT(blue, 3 * (side - 4) * wall);
+    EXPECT_LE(stored.colorCount(), 16);
 }
 
-TEST(ProgramIcon, GreenPathRunsFromTheLowerLeftToTheUpperRight) {
-    const QImage icon = qw::ProgramIconImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(icon.size(), QSize(kSize, kSize));
+TEST_P(ProgramIconAtEachSize, GreenPathRunsFromTheLowerLeftToTheUpperRight) {
+    const int side = GetParam();
+    const QImage icon = qw::ProgramIconImage(side).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(icon.size(), QSize(side, side));
     auto greenIn = [&icon](int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
@@ -151,17 +161,20 @@ TEST(ProgramIcon, GreenPathRunsFromTheLowerLeftToTheUpperRight) {
         return n;
     };
     // The path leaves through the left edge low down and through the right edge high up.
-    EXPECT_GT(greenIn(0, kSize / 2, 1, kSize), 0);
-    EXPECT_EQ(greenIn(0, 0, 1, kSize / 2), 0);
-    EXPECT_GT(greenIn(kSize - 1, 0, kSize, kSize / 2), 0);
-    EXPECT_EQ(greenIn(kSize - 1, kSize / 2, kSize, kSize), 0);
+    EXPECT_GT(greenIn(0, side / 2, 1, side), 0);
+    EXPECT_EQ(greenIn(0, 0, 1, side / 2), 0);
+    EXPECT_GT(greenIn(side - 1, 0, side, side / 2), 0);
+    EXPECT_EQ(greenIn(side - 1, side / 2, side, side), 0);
 }
 
-TEST(ProgramIcon, IconGivesThePictureAtThirtyTwoPixels) {
+TEST_P(ProgramIconAtEachSize, IconGivesThePictureDrawnForThatSize) {
+    const int side = GetParam();
     const QIcon icon = qw::ProgramIcon();
     ASSERT_FALSE(icon.isNull());
-    const QImage shown = icon.pixmap(kSize, kSize).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, qw::ProgramIconImage().convertToFormat(QImage::Format_RGB32));
+    const QImage shown = icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, qw::ProgramIconImage(side).convertToFormat(QImage::Format_RGB32));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProgramIconAtEachSize, testing::ValuesIn(qw::kIconSizes));
 
 }  // namespace

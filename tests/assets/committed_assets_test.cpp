@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/button_faces.h"
+
 namespace {
 
 QStringList AssetFiles() {
     QStringList files;
     for (int n = 1; n <= 24; ++n) files << QString("faces/face%1.png").arg(n, 2, 10, QChar('0'));
-    files << "icon/quirkwall.png";
+    for (const int side : qw::kIconSizes) files << QString("icon/quirkwall-%1.png").arg(side);
     return files;
 }
 

@@ -1,0 +1,71 @@
+#include "shell/start_options.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <cstring>
+
+namespace qw {
+
+namespace {
+
+// Both the parser's own spellings: -h, --help, -? and --help-all; -v and --version.
+bool IsTextOption(const char* argument) {
+    static constexpr const char* kTextOptions[] = {"-h",         "--help", "-?",
+                                                   "--help-all", "-v",     "--version"};
+    for (const char* option : kTextOptions)
+        if (std::strcmp(argument, option) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+void NameTheProgram() {
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QW_VERSION));
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+}
+
+bool AsksOnlyForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (IsTextOption(argv[i])) return true;
+    return false;
+}
+
+StartOptions ReadStartOptions(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Makes perfect mazes, solves them, prints them and saves them as pictures.\n"
+                       "Without options the program keeps its files in the folder it is "
+                       "started from."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dataFolder(
+        QString::fromLatin1(kDataFolderOption),
+        QStringLiteral("Run in the program's own folder, %1 (made on first use), instead of "
+                       "the folder it is started from.")
+            .arg(QDir::toNativeSeparators(DataFolder())));
+    parser.addOption(dataFolder);
+    parser.process(app);
+    StartOptions options;
+    options.inDataFolder = parser.isSet(dataFolder);
+    return options;
+}
+
+QString DataFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QString::fromLatin1(kProgramName));
+}
+
+Result EnterFolder(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        return Result::Failure("The folder " + folder.toStdString() + " could not be made.");
+    if (!QDir::setCurrent(folder))
+        return Result::Failure("The folder " + folder.toStdString() + " could not be entered.");
+    return Result::Success();
+}
+
+}  // namespace qw

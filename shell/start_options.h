@@ -1,0 +1,46 @@
+// The program's command line: --help and --version print their text and end the program; with
+// --in-data-folder the program runs in a folder of its own under the user's data directory,
+// which the desktop menu entry asks for. Without it the program keeps its files in the folder it
+// is started from.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "engine/result.h"
+
+class QCoreApplication;
+
+namespace qw {
+
+// The program's name on the command line and in the desktop's records (the class of its
+// windows, its folder under the data directory). No display name is set, so the window
+// titles stay exactly as each window sets them.
+inline constexpr char kProgramName[] = "quirkwall";
+inline constexpr char kDesktopFileName[] = "com.example.Quirkwall";
+inline constexpr char kDataFolderOption[] = "in-data-folder";
+
+struct StartOptions {
+    bool inDataFolder = false;
+};
+
+// Names the program and its version for the parser, the window system and the desktop.
+// Call once the application object exists.
+void NameTheProgram();
+
+// True when the arguments ask only for a text (--help, --version): then the program answers
+// before it opens the window system, so the answer needs no display.
+bool AsksOnlyForText(int argc, char** argv);
+
+// Reads the application's arguments. --help, --version and an unknown option print their text
+// and end the process, as QCommandLineParser::process does.
+StartOptions ReadStartOptions(const QCoreApplication& app);
+
+// The program's own folder: "quirkwall" under the user's data directory ($XDG_DATA_HOME, by
+// default ~/.local/share).
+QString DataFolder();
+
+// Makes `folder` when it is missing and makes it the working directory.
+Result EnterFolder(const QString& folder);
+
+}  // namespace qw

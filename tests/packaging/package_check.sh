@@ -1,0 +1,60 @@
+#!/bin/bash
+# The Debian package made by CPack from the build: it holds the program's files under /usr, its
+# dependencies were read from the programs' libraries, and apt can install it here.
+#   package_check.sh <build dir> <app id> <icon sizes> <shipped names> <program files>
+#                    <man pages>
+set -euo pipefail
+BUILD=$(realpath "$1")
+APP_ID=$2
+IFS='|' read -r -a ICON_SIZES <<<"$3"
+IFS='|' read -r -a SHIPPED <<<"$4"
+IFS='|' read -r -a PROGRAMS <<<"$5"
+IFS='|' read -r -a MAN_PAGES <<<"$6"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() {
+    echo "package_check: $*" >&2
+    exit 1
+}
+
+cpack -G DEB -B "$WORK" --config "$BUILD/CPackConfig.cmake" >"$WORK/cpack.log" 2>&1 ||
+    { cat "$WORK/cpack.log" >&2; fail "cpack failed"; }
+shopt -s nullglob
+debs=("$WORK"/quirkwall_*.deb)
+[ ${#debs[@]} = 1 ] || fail "cpack made ${#debs[@]} packages named quirkwall_*.deb: $(ls "$WORK")"
+DEB=${debs[0]}
+[[ $(basename "$DEB") =~ ^quirkwall_4\.0_$(dpkg --print-architecture)\.deb$ ]] ||
+    fail "package named $(basename "$DEB")"
+
+dpkg-deb -c "$DEB" | awk '{print $6}' | sed 's|^\./|/|' >"$WORK/contents"
+expected=()
+for program in "${PROGRAMS[@]}"; do expected+=("/usr/$program"); done
+for name in "${SHIPPED[@]}"; do expected+=("/usr/share/quirkwall/$name"); done
+for side in "${ICON_SIZES[@]}"; do
+    expected+=("/usr/share/icons/hicolor/${side}x${side}/apps/quirkwall.png")
+done
+expected+=("/usr/share/applications/$APP_ID.desktop" "/usr/share/metainfo/$APP_ID.metainfo.xml")
+for page in "${MAN_PAGES[@]}"; do expected+=("/usr/share/man/man6/$(basename "$page")*"); done
+for file in "${expected[@]}"; do
+    # shellcheck disable=SC2053
+    found=0
+    while read -r line; do [[ $line == $file ]] && found=1 && break; done <"$WORK/contents"
+    [ $found = 1 ] || fail "the package lacks $file"
+done
+# Nothing from the build tree or the tests.
+if grep -v -e '^/usr/\(bin\|share\)/' -e '^/$' -e '^/usr/$' "$WORK/contents" | grep -q .; then
+    fail "files outside /usr/bin and /usr/share: $(grep -v -e '^/usr/\(bin\|share\)/' "$WORK/contents")"
+fi
+
+# Dependencies read from the libraries: Qt's widgets, its printing and the sound server's client.
+depends=$(dpkg-deb -f "$DEB" Depends)
+for library in libqt6widgets6 libqt6printsupport6 libpulse0 libc6; do
+    grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+
+# apt resolves them from the system's package lists.
+apt-get install --simulate -q "$DEB" >"$WORK/apt.log" 2>&1 ||
+    { cat "$WORK/apt.log" >&2; fail "apt-get install --simulate refused the package"; }
+grep -q '^Inst quirkwall ' "$WORK/apt.log" ||
+    { cat "$WORK/apt.log" >&2; fail "apt-get would not install quirkwall"; }
+echo "package_check: passed"
