@@ -73,9 +73,9 @@ struct FaithfulWalker {
     std::vector<int> trail;
 };
 
-template <bool kIsA>
+template <bool kIsA, class C>
 void FaithfulTurn(FaithfulWalker& w, std::uint8_t* cells, const int (&step)[4], int& upSteps,
-                  SystemClock& clock, RandomGenerator& rng) {
+                  C& clock, RandomGenerator& rng) {
     while (w.count != 0) {
         const std::uint8_t* c = cells + w.cell;
         if ((c[step[0]] | c[step[1]] | c[step[2]] | c[step[3]]) & kUncarvedBit) {
@@ -96,7 +96,8 @@ void FaithfulTurn(FaithfulWalker& w, std::uint8_t* cells, const int (&step)[4], 
     }
 }
 
-void FaithfulBuild(FaithfulGrid& g, SystemClock& clock, RandomGenerator& rng) {
+template <class C>
+void FaithfulBuild(FaithfulGrid& g, C& clock, RandomGenerator& rng) {
     const int n = g.n;
     const int stride = n + 2;
     g.cells.assign(static_cast<std::size_t>(stride) * stride, 0);
@@ -147,10 +148,11 @@ bool FaithfulMazeIsPerfect(const FaithfulGrid& g) {
     return openPairs == g.n * g.n - 1;
 }
 
-void BM_ReferenceFaithfulBuild(benchmark::State& state) {
+template <class C>
+void ReferenceFaithfulBuild(benchmark::State& state) {
     FaithfulGrid g;
     g.n = static_cast<int>(state.range(0));
-    SystemClock clock;
+    C clock;
     RandomGenerator rng(1);
     for (auto _ : state) {
         FaithfulBuild(g, clock, rng);
@@ -159,7 +161,41 @@ void BM_ReferenceFaithfulBuild(benchmark::State& state) {
     if (!FaithfulMazeIsPerfect(g)) state.SkipWithError("the reference did not make a perfect maze");
     state.SetItemsProcessed(state.iterations() * g.n * g.n);
 }
+
+void BM_ReferenceFaithfulBuild(benchmark::State& state) {
+    ReferenceFaithfulBuild<SystemClock>(state);
+}
 BENCHMARK(BM_ReferenceFaithfulBuild)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+// The build and its reference again with a clock whose reading costs next to nothing (a counter,
+// as a reproducible build would use): what remains is the carving itself, without the cost of
+// reading the machine's clock at every direction drawn, which both pay alike.
+struct CountingClock {
+    std::uint64_t ticks = 0;
+    std::uint64_t Reading() { return ++ticks; }
+    std::int32_t SecondsOfDay() { return 0; }
+};
+static_assert(BuildClock<CountingClock>);
+
+void BM_BuildMazeCountingClock(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ProgramState s = Asked(n);
+    NullEffects fx;
+    CountingClock clock;
+    RandomGenerator rng(1);
+    for (auto _ : state) {
+        InitializeGrid(s, fx);
+        BuildMaze(s, fx, clock, rng);
+        benchmark::DoNotOptimize(s.exitRow);
+    }
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+BENCHMARK(BM_BuildMazeCountingClock)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceFaithfulBuildCountingClock(benchmark::State& state) {
+    ReferenceFaithfulBuild<CountingClock>(state);
+}
+BENCHMARK(BM_ReferenceFaithfulBuildCountingClock)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 // The search changes the marks of the grid it searches, so each timed search needs a grid
 // made ready again. The searches run over a pool of ready copies, and the whole pool is made
