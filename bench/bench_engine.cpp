@@ -25,11 +25,12 @@ ProgramState Asked(int n) {
     return s;
 }
 
-void BM_BuildMaze(benchmark::State& state) {
+template <class C>
+void BuildWith(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     ProgramState s = Asked(n);
     NullEffects fx;
-    SystemClock clock;
+    C clock;
     RandomGenerator rng(1);
     for (auto _ : state) {
         InitializeGrid(s, fx);
@@ -38,6 +39,8 @@ void BM_BuildMaze(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n * n);
 }
+
+void BM_BuildMaze(benchmark::State& state) { BuildWith<SystemClock>(state); }
 BENCHMARK(BM_BuildMaze)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 // The search benchmarks and their reference search the same maze.
@@ -177,19 +180,7 @@ struct CountingClock {
 };
 static_assert(BuildClock<CountingClock>);
 
-void BM_BuildMazeCountingClock(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    ProgramState s = Asked(n);
-    NullEffects fx;
-    CountingClock clock;
-    RandomGenerator rng(1);
-    for (auto _ : state) {
-        InitializeGrid(s, fx);
-        BuildMaze(s, fx, clock, rng);
-        benchmark::DoNotOptimize(s.exitRow);
-    }
-    state.SetItemsProcessed(state.iterations() * n * n);
-}
+void BM_BuildMazeCountingClock(benchmark::State& state) { BuildWith<CountingClock>(state); }
 BENCHMARK(BM_BuildMazeCountingClock)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceFaithfulBuildCountingClock(benchmark::State& state) {

@@ -114,27 +114,28 @@ void BM_DrawMaze(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMaze)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
 
-void BM_ReferenceWalls(benchmark::State& state) {
-    qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+// A reference drawing timed into an image of the canvas's size; the image as it ends.
+template <void (*Draw)(const qw::ProgramState&, QImage&, int)>
+QImage TimeReference(benchmark::State& state, const qw::ProgramState& s) {
     const qw::CanvasSurface canvas;
     QImage image(canvas.image().size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        ReferenceWalls(s, image, canvas.dpi());
+        Draw(s, image, canvas.dpi());
         benchmark::DoNotOptimize(image.constBits());
     }
+    return image;
+}
+
+void BM_ReferenceWalls(benchmark::State& state) {
+    TimeReference<ReferenceWalls>(state, BuiltMaze(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_ReferenceWalls)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceWallsTight(benchmark::State& state) {
-    qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
-    const qw::CanvasSurface canvas;
-    QImage image(canvas.image().size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        ReferenceWallsTight(s, image, canvas.dpi());
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    const qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+    const QImage image = TimeReference<ReferenceWallsTight>(state, s);
     QImage plain(image.size(), QImage::Format_RGB32);
-    ReferenceWalls(s, plain, canvas.dpi());
+    ReferenceWalls(s, plain, qw::CanvasSurface().dpi());
     if (plain != image) state.SkipWithError("the tight walls differ from the plain ones");
 }
 BENCHMARK(BM_ReferenceWallsTight)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);

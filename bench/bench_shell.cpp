@@ -24,17 +24,33 @@ class QuietAlerts : public qw::Alerts {
     void Message(const std::string&, const std::string&) override {}
 };
 
+// The program as it stands once the splash has closed: the main window open, the settings file
+// of a first run in a folder of its own, its messages unanswered.
+class RunningShell {
+  public:
+    RunningShell() : shell_(Parts(quiet_)) {
+        shell_.setSettingsFile(settingsDir_.filePath(QString::fromLatin1(qw::kSettingsFileName)));
+        shell_.Start();
+        shell_.splash()->close();
+    }
+    qw::Shell& operator*() { return shell_; }
+    qw::Shell* operator->() { return &shell_; }
+
+  private:
+    static qw::ShellParts Parts(QuietAlerts& alerts) {
+        qw::ShellParts parts;
+        parts.alerts = &alerts;
+        return parts;
+    }
+    QTemporaryDir settingsDir_;
+    QuietAlerts quiet_;
+    qw::Shell shell_;
+};
+
 void BM_BuildCommand(benchmark::State& state) {
     const auto n = static_cast<qw::i16>(state.range(0));
-    // The settings file of a first run, in a folder of its own, with its messages unanswered.
-    QTemporaryDir settingsDir;
-    QuietAlerts quiet;
-    qw::ShellParts parts;
-    parts.alerts = &quiet;
-    qw::Shell shell(parts);
-    shell.setSettingsFile(settingsDir.filePath(QString::fromLatin1(qw::kSettingsFileName)));
-    shell.Start();
-    shell.splash()->close();
+    RunningShell running;
+    qw::Shell& shell = *running;
     shell.state().mazeWidth = n;
     shell.state().mazeHeight = n;
     for (auto _ : state) {
@@ -50,14 +66,7 @@ BENCHMARK(BM_BuildCommand)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosec
 // One pass of a pause (YieldEvents(1)) with the program's main window open and nothing pending:
 // what each of the two thousand passes of a large build costs.
 void BM_EmptyPass(benchmark::State& state) {
-    QTemporaryDir settingsDir;
-    QuietAlerts quiet;
-    qw::ShellParts parts;
-    parts.alerts = &quiet;
-    qw::Shell shell(parts);
-    shell.setSettingsFile(settingsDir.filePath(QString::fromLatin1(qw::kSettingsFileName)));
-    shell.Start();
-    shell.splash()->close();
+    RunningShell running;
     // Whatever the start left pending is handled before the measured passes.
     QApplication::processEvents();
     for (auto _ : state) qw::YieldEvents(1);
