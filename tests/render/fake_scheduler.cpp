@@ -159,6 +159,11 @@ std::vector<std::string> FakeScheduler::documents() const {
     return documents_;
 }
 
+void FakeScheduler::Note(int operation) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    operations_.push_back(operation);
+}
+
 void FakeScheduler::Accept() {
     while (!stopping_) {
         pollfd p{listener_, POLLIN, 0};
@@ -210,20 +215,14 @@ void FakeScheduler::Serve(int client) {
             if (body.size() >= 4) {
                 const int operation = (static_cast<unsigned char>(body[2]) << 8) |
                                       static_cast<unsigned char>(body[3]);
-                if (operation == kSendDocument && behaviour_ == Behaviour::CutsTheJob) {
-                    {
-                        std::lock_guard<std::mutex> lock(mutex_);
-                        operations_.push_back(operation);
-                    }
-                    shutdown(client, SHUT_RDWR);
-                    return;
-                }
-                if (operation == kSendDocument && behaviour_ == Behaviour::FreezesOnTheJob) {
-                    {
-                        std::lock_guard<std::mutex> lock(mutex_);
-                        operations_.push_back(operation);
-                    }
-                    in.Drain();
+                const bool cuts = behaviour_ == Behaviour::CutsTheJob;
+                if (operation == kSendDocument &&
+                    (cuts || behaviour_ == Behaviour::FreezesOnTheJob)) {
+                    Note(operation);
+                    if (cuts)
+                        shutdown(client, SHUT_RDWR);
+                    else
+                        in.Drain();
                     return;
                 }
             }
@@ -231,10 +230,7 @@ void FakeScheduler::Serve(int client) {
         if (body.size() < 4) return;
         const int operation =
             (static_cast<unsigned char>(body[2]) << 8) | static_cast<unsigned char>(body[3]);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            operations_.push_back(operation);
-        }
+        Note(operation);
         if (!Answer(client, operation, head, std::move(body))) return;
     }
 }

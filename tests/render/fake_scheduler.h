@@ -39,6 +39,7 @@ class FakeScheduler {
 
   private:
     void Accept();
+    void Note(int operation);
     void Serve(int client);
     // Answers one request; false when the connection is to be dropped or left unanswered.
     bool Answer(int client, int operation, const std::string& head, std::string body);
