@@ -1,8 +1,9 @@
 #!/bin/bash
 # The splash in an X server of its own, seen from outside: started from an empty folder, the
 # program finds its shipped logos, centres the splash and shows the logos composited by their
-# masks; OK opens the main window. A copy of the program with no data folder shows the splash
-# with empty logo boxes, and closing it as a window manager would opens the main window too.
+# masks, drawn only once the settings messages shown over it are answered; OK opens the main
+# window. A copy of the program with no data folder shows the splash with empty logo boxes,
+# and closing it as a window manager would opens the main window too.
 #   splash_xvfb.sh <program> <shot probe> <wm close> <logo folder> <configured data folder>
 set -euo pipefail
 
@@ -25,12 +26,23 @@ splash_then_main() {
     (cd "$folder" && exec "$program") >"$WORK/program.log" 2>&1 &
     APP_PID=$!
     # An empty folder has no settings file: the program says so over the splash and writes one.
-    local box
+    local box splash
     for title in "Settings Error" "Save Settings"; do
         box=$(window "$title")
+        if [ "$title" = "Settings Error" ]; then
+            # Over the splash, before the logos: the message moved aside, both boxes are blank.
+            splash=$( (xdotool search --onlyvisible --classname '^quirkwall$' 2>/dev/null || true) |
+                grep -vx "$box" | head -n 1)
+            [ -n "$splash" ] || fail "no splash under the message"
+            xdotool windowmove "$box" 0 0
+            sleep 0.5
+            eval "$(xdotool getwindowgeometry --shell "$splash")"
+            import -window root "$WORK/shot.png"
+            "$PROBE" "$WORK/shot.png" "$X" "$Y" "$LOGOS" blank ||
+                fail "logos drawn before the settings message was answered"
+        fi
         keys "$box" Return
     done
-    local splash
     splash=$(splash_window)
     [ -n "$splash" ] || fail "no splash window"
     eval "$(xdotool getwindowgeometry --shell "$splash")"
