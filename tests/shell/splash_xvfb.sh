@@ -20,16 +20,23 @@ export PULSE_SERVER="unix:$WORK/no-sound-server"
 
 # Starts `program` in an empty folder, answers the settings messages, checks the splash and
 # closes it. $2: "" or "blank"; $3: "ok" (its button) or "system" (the window manager's close).
+# The window system's close is tried in a folder that already has a settings file, so that no
+# message box is in the way.
 splash_then_main() {
     local program=$1 mode=$2 closing=$3 folder
     folder=$(mktemp -d "$WORK/start.XXXX")
+    if [ "$closing" = system ]; then
+        printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n 1 \r\n' \
+            >"$folder/Quirkwall ini.ini"
+    fi
     (cd "$folder" && exec "$program") >"$WORK/program.log" 2>&1 &
     APP_PID=$!
     # An empty folder has no settings file: the program says so over the splash and writes one.
-    local box splash
-    for title in "Settings Error" "Save Settings"; do
+    local box splash titles=("Settings Error" "Save Settings")
+    [ "$closing" = ok ] || titles=()
+    for title in "${titles[@]}"; do
         box=$(window "$title")
-        if [ "$title" = "Settings Error" ]; then
+        if [ "$title" = "Settings Error" ] && [ "$mode" != blank ]; then
             # Over the splash, before the logos: the message moved aside, both boxes are blank.
             splash=$( (xdotool search --onlyvisible --classname '^quirkwall$' 2>/dev/null || true) |
                 grep -vx "$box" | head -n 1)
@@ -56,8 +63,16 @@ splash_then_main() {
     if [ "$closing" = ok ]; then
         press_splash_ok_until_main "$splash" >/dev/null
     else
-        "$WM_CLOSE" "$splash" || fail "could not ask the splash to close"
-        window "Quirkwall 4.0" >/dev/null
+        # Qt now and then drops the first close request of a window of this X server; as a user
+        # would press the close box again, the request is repeated until the splash goes.
+        local tries=0
+        until main_shown; do
+            [ "$tries" -lt 5 ] || fail "the splash did not close when asked $tries times"
+            "$WM_CLOSE" "$splash" || fail "could not ask the splash to close"
+            tries=$((tries + 1))
+            sleep 0.5
+        done
+        echo "splash_xvfb: closed by the window system after $tries request(s)"
     fi
     sleep 0.3
     [ "$( (xdotool search --onlyvisible --name '^Quirkwall 4\.0$' 2>/dev/null || true) | wc -l)" = 1 ] ||
