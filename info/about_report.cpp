@@ -1,6 +1,8 @@
 #include "info/about_report.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 namespace qw {
@@ -74,6 +76,31 @@ std::string ProcessorText(std::uint32_t count, std::string_view name) {
     return std::to_string(count) + "  " + std::string(name) + "  Processor";
 }
 
+std::string ModelNameForRow(std::string_view modelName) {
+    // The trade mark signs of the makers' names, "Intel(R) Core(TM)", are left out.
+    std::string unmarked(modelName);
+    for (const std::string_view mark : {"(R)", "(r)", "(TM)", "(tm)"})
+        for (auto at = unmarked.find(mark); at != std::string::npos; at = unmarked.find(mark, at))
+            unmarked.erase(at, mark.size());
+    std::string name;
+    for (const char c : unmarked) {
+        const bool blank = c == ' ' || c == '\t';
+        if (blank && (name.empty() || name.back() == ' ')) continue;
+        name += blank ? ' ' : c;
+    }
+    if (!name.empty() && name.back() == ' ') name.pop_back();
+    static constexpr std::string_view kWord = " Processor";
+    const auto equalIgnoringCase = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    };
+    if (name.size() > kWord.size() &&
+        std::equal(kWord.begin(), kWord.end(), name.end() - static_cast<long>(kWord.size()),
+                   equalIgnoringCase))
+        name.resize(name.size() - kWord.size());
+    return name;
+}
+
 RowTexts ReadFixedRows(SystemReports& reports) {
     RowTexts rows;
     ReadOwnerValue(reports, kOwnerValue, kOwnerRow, rows);
@@ -88,7 +115,7 @@ RowTexts ReadFixedRows(SystemReports& reports) {
 
     const ProcessorReport p = reports.Processors();
     if (p.modelName)
-        rows[kProcessorRow] = ProcessorText(p.count, *p.modelName);
+        rows[kProcessorRow] = ProcessorText(p.count, ModelNameForRow(*p.modelName));
     else if (p.type)
         rows[kProcessorRow] = ProcessorText(p.count, ProcessorName(*p.type));
     return rows;

@@ -44,6 +44,9 @@ std::string BuildText(std::uint64_t build);
 std::string ProcessorName(std::uint32_t type);
 // "1  Pentium  Processor".
 std::string ProcessorText(std::uint32_t count, std::string_view name);
+// A model name as the processor line shows it: without the trade mark signs, without a closing
+// word "Processor", which the line adds of its own, and with its runs of blanks made one.
+std::string ModelNameForRow(std::string_view modelName);
 
 // The rows filled when the box opens (owner, organisation, system kind, version, build,
 // processor), in that order of reading.

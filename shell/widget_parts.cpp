@@ -1,5 +1,7 @@
 #include "shell/widget_parts.h"
 
+#include <QFontMetrics>
+
 #include "shell/fonts.h"
 
 namespace qw {
@@ -31,8 +33,20 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }
 
 void SetFittedText(QLabel& label, const QString& text, const QFont& font) {
-    label.setFont(FittedFont(font, text, label.width()));
-    label.setText(text);
+    const QFont fitted = FittedFont(font, text, label.width());
+    label.setFont(fitted);
+    const QFontMetrics metrics(fitted);
+    if (metrics.horizontalAdvance(text) <= label.width()) {
+        label.setText(text);
+        label.setToolTip(QString());
+        label.setAccessibleName(QString());
+        return;
+    }
+    // Too long even in the smallest face: cut short with an ellipsis, the whole text kept for
+    // the pointer's tip and for assistive tools.
+    label.setText(metrics.elidedText(text, Qt::ElideRight, label.width()));
+    label.setToolTip(text);
+    label.setAccessibleName(text);
 }
 
 }  // namespace qw

@@ -24,7 +24,8 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place);
 
 // Puts `text` on a one-line label in `font`, made just small enough to fit the label's width
-// where the stand-in face is wider than the design face.
+// where the stand-in face is wider than the design face. A text too long even for the smallest
+// face ends in an ellipsis; the label's tool tip and accessible name then hold it whole.
 void SetFittedText(QLabel& label, const QString& text, const QFont& font);
 
 }  // namespace qw

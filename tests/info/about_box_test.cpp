@@ -163,6 +163,24 @@ TEST_F(AboutBoxTest, LoadFillsTheFixedRowsAndTheTimerTheMemoryRows) {
     test::ExpectTextsReadable(box);
 }
 
+TEST_F(AboutBoxTest, ALongProcessorLineIsCutShortAndKeptWhole) {
+    const QString whole = "128  AMD Ryzen Threadripper PRO 5995WX 64-Cores  Processor";
+    reports_.processors = {128, 586, std::string("AMD Ryzen Threadripper PRO 5995WX 64-Cores")};
+    reports_.version->kindName = "Debian GNU/Linux 12 (bookworm)";
+    AboutBox& box = Open();
+    QLabel* line = box.row(kProcessorRow);
+    // Painted within its row, its end replaced by an ellipsis; read whole by assistive tools and
+    // in the pointer's tip.
+    test::ExpectTextsReadable(box);
+    EXPECT_TRUE(line->text().endsWith(QChar(0x2026))) << line->text().toStdString();
+    EXPECT_TRUE(whole.startsWith(line->text().chopped(1))) << line->text().toStdString();
+    EXPECT_EQ(line->accessibleName(), whole);
+    EXPECT_EQ(line->toolTip(), whole);
+    // A text that fits is shown whole, with no tip of its own.
+    EXPECT_EQ(Row(kSystemKindRow), "Debian GNU/Linux 12 (bookworm)");
+    EXPECT_TRUE(box.row(kSystemKindRow)->toolTip().isEmpty());
+}
+
 TEST_F(AboutBoxTest, OkClicksAndClosesTheCloseBoxOnlyCloses) {
     Open();
     QTest::mouseClick(box_->okButton(), Qt::LeftButton);

@@ -72,6 +72,30 @@ TEST(AboutFormatting, LoadVersionBuildAndProcessor) {
     EXPECT_EQ(ProcessorText(1, ProcessorName(586)), "1  Pentium  Processor");
 }
 
+// The line adds its own word "Processor": a model name that ends in it does not say it twice;
+// the trade mark signs are left out.
+TEST(AboutRows, ModelNamesOnTheProcessorLine) {
+    const struct {
+        const char* model;
+        const char* row;
+    } cases[] = {
+        {"Intel(R) Xeon(R) Processor", "16  Intel Xeon  Processor"},
+        {"AMD Ryzen 7 5800X 8-Core Processor", "16  AMD Ryzen 7 5800X 8-Core  Processor"},
+        {"Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz",
+         "16  Intel Core i7-8700 CPU @ 3.20GHz  Processor"},
+        {"ARMv7 Processor rev 5 (v7l)", "16  ARMv7 Processor rev 5 (v7l)  Processor"},
+        {"QEMU Virtual CPU version 2.5+  ", "16  QEMU Virtual CPU version 2.5+  Processor"},
+        {"Common   KVM processor", "16  Common KVM  Processor"},
+        {"Processor", "16  Processor  Processor"},  // nothing would be left of the name
+        {"Intel(R) Pentium(R) 4 CPU 3.00GHz(tm)", "16  Intel Pentium 4 CPU 3.00GHz  Processor"},
+    };
+    FakeReports r;
+    for (const auto& c : cases) {
+        r.processors = {16, 586, std::string(c.model)};
+        EXPECT_EQ(ReadFixedRows(r).at(kProcessorRow), c.row) << c.model;
+    }
+}
+
 TEST(AboutFormatting, GroupingHasNoLeadingZerosOrSeparators) {
     EXPECT_EQ(GroupThousands(1, ","), "1");
     EXPECT_EQ(GroupThousands(999, ","), "999");

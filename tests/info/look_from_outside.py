@@ -165,6 +165,11 @@ def expected_fixed_rows():
             if key.strip() == "model name" and value.strip():
                 model = value.strip()
                 break
+    if model:
+        # Without the trade mark signs; the line says "Processor" of its own, once.
+        model = " ".join(re.sub(r"\((R|r|TM|tm)\)", "", model).split())
+        if model.lower().endswith(" processor") and len(model) > len(" processor"):
+            model = model[:-len(" processor")]
     count = os.sysconf("SC_NPROCESSORS_ONLN")
     return {
         "owner": owner,
