@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <array>
 
+#include "info/layout.h"
 #include "shell/fonts.h"
-#include "shell/layout.h"
 #include "shell/twips.h"
 #include "shell/widget_parts.h"
 
@@ -13,60 +13,41 @@ namespace qw {
 
 namespace {
 
-constexpr TwipsBox kWindow = {1815, 900, 6045, 5235};
 constexpr double kTitlePoints = 12;
 
-// Text labels and the OK button, in twips within the window.
-struct ControlPlace {
-    int number;  // 0 for the OK button
-    const char* text;
-    TwipsBox box;
+// The texts of the fixed labels Label1 to Label3.
+constexpr const char* kTitle = "Quirkwall 4.0r";
+constexpr const char* kEdition = "32-Bit version for Windows95";
+constexpr const char* kRightsNotice = "Copyright \u00a9 Vexmoorland. All rights reserved.";
+
+// The design texts of the OptLabel rows, from member kFirstAboutRow on; none for a separator.
+constexpr std::array<const char*, kAboutRows.size()> kRowTexts = {
+    "",                     // 2
+    "User Name",            // 3
+    "Company Name",         // 4
+    "",                     // 5
+    "Windows Type",         // 6
+    "Version:",             // 7
+    "Build:",               // 8
+    "",                     // 9
+    "CPU Type:",            // 10
+    "CPU",                  // 11
+    "Physical Memory:",     // 12
+    "Free Physical",        // 13
+    "Paging Memory:",       // 14
+    "Free Paging",          // 15
+    "Virtual Memory:",      // 16
+    "Free Virtual",         // 17
+    "System Memory Load:",  // 18
+    "%  in Use",            // 19
 };
-
-constexpr std::array<ControlPlace, 4> kControls{{
-    {1, "Quirkwall 4.0r", {960, 120, 4215, 495}},
-    {2, "32-Bit version for Windows95", {960, 480, 3975, 255}},
-    {3, "Copyright \u00a9 Vexmoorland. All rights reserved.", {960, 840, 4215, 255}},
-    {0, "&Ok", {960, 4560, 1095, 495}},
-}};
-
-// The OptLabel rows; a row without text and 45 twips high is a separator bar.
-struct RowPlace {
-    int index;
-    const char* text;
-    TwipsBox box;
-};
-
-constexpr int kSeparatorHeight = 45;
-
-constexpr std::array<RowPlace, 18> kRows{{
-    {2, "", {900, 1500, 4395, kSeparatorHeight}},
-    {3, "User Name", {960, 1620, 4275, 255}},
-    {4, "Company Name", {960, 1920, 4275, 255}},
-    {5, "", {900, 2220, 4395, kSeparatorHeight}},
-    {6, "Windows Type", {960, 2340, 2535, 255}},
-    {7, "Version:", {960, 2640, 1155, 255}},
-    {8, "Build:", {2160, 2640, 1335, 255}},
-    {9, "", {900, 2940, 4395, kSeparatorHeight}},
-    {10, "CPU Type:", {960, 3070, 1995, 255}},
-    {11, "CPU", {3000, 3070, 2055, 255}},
-    {12, "Physical Memory:", {960, 3325, 1995, 255}},
-    {13, "Free Physical", {3000, 3325, 2055, 255}},
-    {14, "Paging Memory:", {960, 3580, 1995, 255}},
-    {15, "Free Paging", {3000, 3580, 2055, 255}},
-    {16, "Virtual Memory:", {960, 3835, 1995, 255}},
-    {17, "Free Virtual", {3000, 3835, 2055, 255}},
-    {18, "System Memory Load:", {960, 4090, 1995, 255}},
-    {19, "%  in Use", {3000, 4090, 2055, 255}},
-}};
 
 // A label as the box's labels are: plain text, at the top left of its box, no background of its
 // own, so that overlapping labels both stay readable.
-QLabel* MakeBoxLabel(QWidget* parent, const QString& text, const QFont& font, QRect place) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+QLabel* MakeBoxLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                     const TwipsBox& box) {
+    QLabel* label = MakeLabel(parent, name, text, TwipsRect(box));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place);
     SetFittedText(*label, text, font);
     return label;
 }
@@ -84,34 +65,40 @@ AboutBox::AboutBox(SystemReports& reports, std::function<void()> playClick, QWid
     setWindowTitle(QStringLiteral("About Box"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(WindowFont());
-    move(TwipsPoint(kWindow.left, kWindow.top));
-    setFixedSize(TwipsSize(kWindow.width, kWindow.height));
+    const AboutLayout& at = kAboutLayout;
+    move(TwipsPoint(at.window.left, at.window.top));
+    setFixedSize(TwipsSize(at.window.width, at.window.height));
 
-    for (const ControlPlace& c : kControls) {
-        const QRect place = TwipsRect(c.box);
-        if (c.number == 0) {
-            ok_ = new QPushButton(QString::fromUtf8(c.text), this);
-            ok_->setObjectName(QStringLiteral("CommandOK"));
-            ok_->setFont(LabelFont());
-            ok_->setGeometry(place);
-            continue;
-        }
-        const QFont font = c.number == 1 ? DesignFont(kTitlePoints, true) : LabelFont();
-        QLabel* label = MakeBoxLabel(this, QString::fromUtf8(c.text), font, place);
-        label->setObjectName(QStringLiteral("Label%1").arg(c.number));
-        labels_[c.number] = label;
-    }
+    const struct {
+        int number;
+        const char* name;
+        const char* text;
+        QFont font;
+        const TwipsBox& box;
+    } labels[] = {
+        {1, "Label1", kTitle, DesignFont(kTitlePoints, true), at.title},
+        {2, "Label2", kEdition, LabelFont(), at.edition},
+        {3, "Label3", kRightsNotice, LabelFont(), at.notice},
+    };
+    for (const auto& l : labels)
+        labels_[l.number] = MakeBoxLabel(this, l.name, QString::fromUtf8(l.text), l.font, l.box);
     // Label1's box reaches over the top of Label2: Label2 lies on top, and Label1's text stands
     // at the top of its box, clear of Label2's.
     labels_[2]->raise();
 
-    for (const RowPlace& r : kRows) {
+    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
+    ok_->setObjectName(QStringLiteral("CommandOK"));
+    ok_->setFont(LabelFont());
+    ok_->setGeometry(TwipsRect(at.okButton));
+
+    for (std::size_t i = 0; i < kAboutRows.size(); ++i) {
+        const int index = kFirstAboutRow + static_cast<int>(i);
+        const TwipsBox& box = kAboutRows[i];
         QLabel* label =
-            MakeBoxLabel(this, QString::fromUtf8(r.text), LabelFont(), TwipsRect(r.box));
-        label->setObjectName(QStringLiteral("OptLabel"));
-        label->setProperty("index", r.index);
-        if (r.box.height == kSeparatorHeight) label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        rows_[r.index] = label;
+            MakeBoxLabel(this, "OptLabel", QString::fromUtf8(kRowTexts[i]), LabelFont(), box);
+        label->setProperty("index", index);
+        if (box.height == kSeparatorHeight) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        rows_[index] = label;
     }
 
     fsrCheck_.setObjectName(QStringLiteral("FSR_Check"));

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <array>
 
+#include "info/layout.h"
 #include "shell/fonts.h"
-#include "shell/layout.h"
 #include "shell/twips.h"
 #include "shell/widget_parts.h"
 
@@ -18,16 +18,12 @@ constexpr int kTwoLines = 615;  // twips
 
 struct LabelPlace {
     int number;
+    const char* name;
     QString text;
-    TwipsBox box;
+    const TwipsBox& box;
     Font font;
     Qt::Alignment alignment;
 };
-
-constexpr TwipsBox kContactPlace{3000, 2010, 4050, 2985};
-constexpr TwipsBox kOrderingPlace{2655, 1980, 4650, 2970};
-// Command1 of contact and Command2 of ordfrmtri lie at the same place.
-constexpr TwipsBox kButtonPlace{240, 2280, 1215, 495};
 
 QFont FontOf(Font font) {
     switch (font) {
@@ -41,32 +37,40 @@ QFont FontOf(Font font) {
     return WindowFont();
 }
 
+// A box of two lines or more wraps its text; a one-line box fits it on its line.
+bool OneLine(const LabelPlace& p) { return p.box.height < kTwoLines; }
+
 std::map<int, QLabel*> MakeLabels(QWidget* window, const std::vector<LabelPlace>& places) {
+    // The one-line labels of one design font share one size, the smallest that any of them
+    // needs to fit, so that lines of the same font do not differ in size.
+    std::map<Font, QFont> shared;
+    for (const LabelPlace& p : places) {
+        if (!OneLine(p)) continue;
+        const QFont fitted = FittedFont(FontOf(p.font), p.text, TwipsRect(p.box).width());
+        const auto it = shared.find(p.font);
+        if (it == shared.end() || fitted.pointSizeF() < it->second.pointSizeF())
+            shared[p.font] = fitted;
+    }
     std::map<int, QLabel*> labels;
     for (const LabelPlace& p : places) {
-        auto* label = new QLabel(window);
-        label->setObjectName(QStringLiteral("Label%1").arg(p.number));
-        label->setTextFormat(Qt::PlainText);
+        QLabel* label = MakeLabel(window, p.name, p.text, TwipsRect(p.box));
         label->setAlignment(p.alignment | Qt::AlignTop);
-        label->setGeometry(TwipsRect(p.box));
-        // A box of two lines or more wraps its text; a one-line box fits it on its line.
-        if (p.box.height >= kTwoLines) {
+        if (OneLine(p)) {
+            SetFittedText(*label, p.text, shared.at(p.font));
+        } else {
             label->setWordWrap(true);
             label->setFont(FontOf(p.font));
-            label->setText(p.text);
-        } else {
-            SetFittedText(*label, p.text, FontOf(p.font));
         }
         labels[p.number] = label;
     }
     return labels;
 }
 
-QPushButton* MakeButton(QWidget* window, const char* name, const char* text) {
+QPushButton* MakeButton(QWidget* window, const char* name, const char* text, const TwipsBox& box) {
     auto* button = new QPushButton(QString::fromLatin1(text), window);
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(LabelFont());
-    button->setGeometry(TwipsRect(kButtonPlace));
+    button->setGeometry(TwipsRect(box));
     return button;
 }
 
@@ -90,45 +94,31 @@ ContactWindow::ContactWindow(std::function<void()> playClick, QWidget* owner)
     setWindowTitle(QStringLiteral("Contacting the Author"));
     setFont(WindowFont());
     setModal(true);
-    PlaceWindow(this, kContactPlace);
+    const ContactLayout& at = kContactLayout;
+    PlaceWindow(this, at.window);
     const Qt::Alignment left = Qt::AlignLeft;
     labels_ = MakeLabels(
         this,
         {
-            {1,
-             QStringLiteral("If you need to contact the author for any reason, you have two "
-                            "methods to do so:"),
-             {240, 120, 3255, 615},
-             Font::Window,
-             left},
-            {2,
+            {1, "Label1",
+             QStringLiteral("If you need to contact the author for any reason, you have "
+                            "two methods to do so:"),
+             at.intro, Font::Window, left},
+            {2, "Label2",
              QStringLiteral("1.  Email us via the internet at ") + QString::fromLatin1(kMakerEmail),
-             {240, 840, 3495, 255},
-             Font::Label,
-             left},
-            {3,
-             QStringLiteral("This is the quickest and most efficient method"),
-             {480, 1080, 3375, 255},
-             Font::Label,
-             left},
-            {4,
-             QStringLiteral("2.  Correspondence via US mail at:"),
-             {240, 1440, 3375, 255},
-             Font::Label,
-             left},
-            {5,
+             at.email, Font::Label, left},
+            {3, "Label3", QStringLiteral("This is the quickest and most efficient method"),
+             at.emailNote, Font::Label, left},
+            {4, "Label4", QStringLiteral("2.  Correspondence via US mail at:"), at.post,
+             Font::Label, left},
+            {5, "Label5",
              QString::fromLatin1(kMakerName) + QStringLiteral(", ") +
                  QString::fromLatin1(kMakerPostalAddress),
-             {480, 1680, 3495, 375},
-             Font::Label,
-             left},
-            {6,
-             QStringLiteral("As expected, this method may take longer!"),
-             {480, 1920, 3375, 255},
-             Font::Label,
-             left},
+             at.address, Font::Label, left},
+            {6, "Label6", QStringLiteral("As expected, this method may take longer!"), at.postNote,
+             Font::Label, left},
         });
-    done_ = MakeButton(this, "Command1", "&Done");
+    done_ = MakeButton(this, "Command1", "&Done", at.doneButton);
     connect(done_, &QPushButton::clicked, this, [this] {
         if (playClick_) playClick_();
         closing_ = true;
@@ -150,27 +140,20 @@ OrderingWindow::OrderingWindow(std::function<void()> playClick, QWidget* owner)
     setWindowTitle(QStringLiteral("Ordering Info"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(WindowFont());
-    PlaceWindow(this, kOrderingPlace);
+    const OrderingLayout& at = kOrderingLayout;
+    PlaceWindow(this, at.window);
     labels_ = MakeLabels(
         this, {
-                  {1,
-                   QStringLiteral("Visit our WWW page"),
-                   {360, 240, 3975, 495},
-                   Font::Heading,
+                  {1, "Label1", QStringLiteral("Visit our WWW page"), at.heading, Font::Heading,
                    Qt::AlignHCenter},
-                  {2,
+                  {2, "Label2",
                    QStringLiteral("To download, evaluate, and/or order other products available "
                                   "from Vexmoorland."),
-                   {480, 840, 3735, 615},
-                   Font::Window,
-                   Qt::AlignHCenter},
-                  {3,
-                   QString::fromLatin1(kMakerWebPage),
-                   {480, 1680, 3735, 375},
-                   Font::Window,
+                   at.products, Font::Window, Qt::AlignHCenter},
+                  {3, "Label3", QString::fromLatin1(kMakerWebPage), at.webPage, Font::Window,
                    Qt::AlignLeft},
               });
-    cancel_ = MakeButton(this, "Command2", "&Cancel");
+    cancel_ = MakeButton(this, "Command2", "&Cancel", at.cancelButton);
     connect(cancel_, &QPushButton::clicked, this, [this] {
         if (playClick_) playClick_();
         close();

@@ -2,6 +2,7 @@
 // window that only Done closes, the modeless ordering window that is brought to the front.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -69,6 +70,11 @@ TEST_F(MakerWindowsTest, ContactIsModalAndClosesWithDoneOnly) {
         ExpectTwipsPlace(*contact->label(5), 480, 1680, 3495, 375);
         EXPECT_TRUE(contact->label(1)->font().bold());
         EXPECT_FALSE(contact->label(2)->font().bold());
+        // The one-line labels of the one font, as painted, in one size.
+        for (int n = 3; n <= 6; ++n)
+            EXPECT_EQ(QFontInfo(contact->label(n)->font()).pointSizeF(),
+                      QFontInfo(contact->label(2)->font()).pointSizeF())
+                << n;
         EXPECT_EQ(contact->doneButton()->objectName(), "Command1");
         EXPECT_EQ(contact->doneButton()->text(), "&Done");
         ExpectTwipsPlace(*contact->doneButton(), 240, 2280, 1215, 495);
