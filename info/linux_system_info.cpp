@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <map>
 #include <vector>
 
 namespace qw {
@@ -63,39 +62,13 @@ std::optional<T> Number(std::string_view s, int base = 10) {
     return value;
 }
 
-// A value of the owner key: a kind and its bytes.
-struct KeyValue {
-    std::uint32_t kind;
-    std::string data;
-};
-
-KeyValue TextValue(std::string text) {
+// A text as a value of the owner key: plain text when it is valid UTF-8, else binary.
+StoredKey::Value TextValue(std::string text) {
     const std::uint32_t kind = IsUtf8(text) ? kPlainTextValue : kBinaryValue;
     // A text value is stored with its closing NUL, as the reader expects.
     if (kind == kPlainTextValue) text.push_back('\0');
     return {kind, std::move(text)};
 }
-
-class MapKey : public ValueKey {
-  public:
-    explicit MapKey(std::map<std::string, KeyValue, std::less<>> values)
-        : values_(std::move(values)) {}
-
-    std::optional<ValueInfo> QueryInfo(std::string_view name) const override {
-        const auto it = values_.find(name);
-        if (it == values_.end()) return std::nullopt;
-        return ValueInfo{it->second.kind, it->second.data.size()};
-    }
-    std::optional<std::string> QueryData(std::string_view name,
-                                         std::size_t capacity) const override {
-        const auto it = values_.find(name);
-        if (it == values_.end() || it->second.data.size() > capacity) return std::nullopt;
-        return it->second.data;
-    }
-
-  private:
-    std::map<std::string, KeyValue, std::less<>> values_;
-};
 
 }  // namespace
 
@@ -283,14 +256,14 @@ std::unique_ptr<ValueKey> LinuxSystemInfo::OpenOwnerKey() {
     std::vector<char> buffer(kAccountBufferSize);
     if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
         return nullptr;
-    std::map<std::string, KeyValue, std::less<>> values;
+    StoredKey::Values values;
     values.emplace(kOwnerValue, TextValue(FullNameOfComment(entry.pw_gecos ? entry.pw_gecos : "")));
     if (const auto organization = ReadWholeFile(sources_.organizationFile)) {
         const std::string_view text = *organization;
         std::string firstLine(Trim(text.substr(0, text.find('\n'))));
         values.emplace(kOrganizationValue, TextValue(std::move(firstLine)));
     }
-    return std::make_unique<MapKey>(std::move(values));
+    return std::make_unique<StoredKey>(std::move(values));
 }
 
 std::optional<VersionReport> LinuxSystemInfo::Version() {

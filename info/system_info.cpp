@@ -2,6 +2,18 @@
 
 namespace qw {
 
+std::optional<ValueKey::ValueInfo> StoredKey::QueryInfo(std::string_view name) const {
+    const auto it = values_.find(name);
+    if (it == values_.end()) return std::nullopt;
+    return ValueInfo{it->second.kind, it->second.data.size()};
+}
+
+std::optional<std::string> StoredKey::QueryData(std::string_view name, std::size_t capacity) const {
+    const auto it = values_.find(name);
+    if (it == values_.end() || it->second.data.size() > capacity) return std::nullopt;
+    return it->second.data;
+}
+
 std::string TrimAtNull(std::string_view text) {
     return std::string(text.substr(0, text.find('\0')));
 }

@@ -6,10 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qw {
 
@@ -35,6 +38,24 @@ class ValueKey {
     // value cannot be read.
     virtual std::optional<std::string> QueryData(std::string_view name,
                                                  std::size_t capacity) const = 0;
+};
+
+// A key whose values are held in memory, read from wherever the system keeps them.
+class StoredKey : public ValueKey {
+  public:
+    struct Value {
+        std::uint32_t kind = kPlainTextValue;
+        std::string data;
+    };
+    using Values = std::map<std::string, Value, std::less<>>;
+    explicit StoredKey(Values values) : values_(std::move(values)) {}
+
+    std::optional<ValueInfo> QueryInfo(std::string_view name) const override;
+    std::optional<std::string> QueryData(std::string_view name,
+                                         std::size_t capacity) const override;
+
+  private:
+    Values values_;
 };
 
 struct VersionReport {

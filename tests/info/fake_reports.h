@@ -5,12 +5,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "info/system_info.h"
 
 namespace qw::test {
 
+// A key whose values can also be made unreadable: their kind and size are known, their data
+// query fails.
 class FakeKey : public ValueKey {
   public:
     struct Value {
@@ -18,24 +21,29 @@ class FakeKey : public ValueKey {
         std::string data;
         bool readable = true;  // false: the data query fails
     };
-    explicit FakeKey(std::map<std::string, Value, std::less<>> values)
-        : values_(std::move(values)) {}
+    explicit FakeKey(const std::map<std::string, Value, std::less<>>& values)
+        : stored_(Stored(values)) {
+        for (const auto& [name, value] : values)
+            if (!value.readable) unreadable_.insert(name);
+    }
 
     std::optional<ValueInfo> QueryInfo(std::string_view name) const override {
-        const auto it = values_.find(name);
-        if (it == values_.end()) return std::nullopt;
-        return ValueInfo{it->second.kind, it->second.data.size()};
+        return stored_.QueryInfo(name);
     }
     std::optional<std::string> QueryData(std::string_view name,
                                          std::size_t capacity) const override {
-        const auto it = values_.find(name);
-        if (it == values_.end() || !it->second.readable || it->second.data.size() > capacity)
-            return std::nullopt;
-        return it->second.data;
+        if (unreadable_.contains(name)) return std::nullopt;
+        return stored_.QueryData(name, capacity);
     }
 
   private:
-    std::map<std::string, Value, std::less<>> values_;
+    static StoredKey::Values Stored(const std::map<std::string, Value, std::less<>>& values) {
+        StoredKey::Values stored;
+        for (const auto& [name, value] : values) stored[name] = {value.kind, value.data};
+        return stored;
+    }
+    StoredKey stored_;
+    std::set<std::string, std::less<>> unreadable_;
 };
 
 class FakeReports : public SystemReports {
