@@ -44,7 +44,11 @@ bool ReadsBack(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir folder;
+    // In memory where the system has a memory file system: the rewrite syncs the file to disk,
+    // which on a disk would cost most of the time of each input.
+    static QTemporaryDir folder(QDir("/dev/shm").exists()
+                                    ? QStringLiteral("/dev/shm/qw-fuzz-XXXXXX")
+                                    : QDir::tempPath() + "/qw-fuzz-XXXXXX");
     Require(folder.isValid());
     static const QString path =
         QDir(folder.path()).filePath(QString::fromLatin1(qw::kExitTimeFileName));

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -44,10 +45,15 @@ Result ReadSmallRegularFile(const QString& path, std::size_t limit, std::string&
     if (info.st_size < 0 || static_cast<std::size_t>(info.st_size) > limit)
         return Result::Failure("It is larger than a file of its kind can be.");
 
-    // One byte past the limit tells a file that has grown since fstat from one that fits.
-    std::string bytes(limit + 1, '\0');
+    // Room for the size fstat gave and one byte more, which tells a file that has grown since;
+    // it grows up to one byte past the limit, which tells a file too large.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
     std::size_t done = 0;
-    while (done < bytes.size()) {
+    while (true) {
+        if (done == bytes.size()) {
+            if (bytes.size() > limit) break;
+            bytes.resize(std::min(2 * bytes.size(), limit + 1));
+        }
         const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return Result::Failure(std::strerror(errno));
