@@ -22,6 +22,8 @@ constexpr double kLimitSeconds = 20;
 constexpr int kStarts = 31;
 
 qw::bench::PrivateXServer* server = nullptr;
+// The program timed: this build's, or another given as --program=PATH (to compare two builds).
+std::string programPath = QW_PROGRAM_PATH;
 std::string workingDir;
 int firstWidth = 400;
 int firstHeight = 300;
@@ -48,7 +50,7 @@ void Time(benchmark::State& state, const std::vector<std::string>& argv) {
     state.counters["mapped_ms"] = mappedMs;
 }
 
-void BM_StartToFirstPaint_Program(benchmark::State& state) { Time(state, {QW_PROGRAM_PATH}); }
+void BM_StartToFirstPaint_Program(benchmark::State& state) { Time(state, {programPath}); }
 BENCHMARK(BM_StartToFirstPaint_Program)
     ->UseManualTime()
     ->Iterations(1)
@@ -69,6 +71,14 @@ BENCHMARK(BM_StartToFirstPaint_BareWindow)
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string programFlag = "--program=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]).rfind(programFlag, 0) != 0) continue;
+        programPath = std::string(argv[i]).substr(programFlag.size());
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        break;
+    }
     char dirTemplate[] = "/tmp/quirkwall-startup-XXXXXX";
     if (!mkdtemp(dirTemplate)) return 1;
     workingDir = dirTemplate;
@@ -82,8 +92,8 @@ int main(int argc, char** argv) {
     server = x.get();
     // One start of the program, not counted, to learn the size of its first window (and to
     // let the system's file cache hold what every start reads).
-    if (const auto first = qw::bench::TimeToFirstPaint(x->display(), {QW_PROGRAM_PATH}, workingDir,
-                                                       kLimitSeconds)) {
+    if (const auto first =
+            qw::bench::TimeToFirstPaint(x->display(), {programPath}, workingDir, kLimitSeconds)) {
         firstWidth = first->width;
         firstHeight = first->height;
     }
