@@ -23,6 +23,16 @@ void ReportNotPrinted(Effects& fx, Alerts& alerts, const std::string& why) {
 
 }  // namespace
 
+void DrawPageWalls(const ProgramState& s, DrawingSurface& page) {
+    const int w = kPageScale * s.cellWidth;
+    const int h = kPageScale * s.cellHeight;
+    for (int r = 1; r <= s.gridRows; ++r) {
+        const int y = kPageOriginY + (r - 1) * h;
+        for (int j = 1; j <= s.gridColumns; ++j)
+            DrawCellWalls(page, kPageOriginX + (j - 1) * w, y, w, h, s.grid, r, j);
+    }
+}
+
 void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) {
     fx.SetPointer(Pointer::Hourglass);
     fx.SetStatus(kStatusSendingToSpooler);
@@ -41,13 +51,7 @@ void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) 
         return;
     }
 
-    const int w = kPageScale * s.cellWidth;
-    const int h = kPageScale * s.cellHeight;
-    for (int r = 1; r <= s.gridRows; ++r) {
-        const int y = kPageOriginY + (r - 1) * h;
-        for (int j = 1; j <= s.gridColumns; ++j)
-            DrawCellWalls(*page, kPageOriginX + (j - 1) * w, y, w, h, s.grid, r, j);
-    }
+    DrawPageWalls(s, *page);
     if (s.printWithSolution == 1) PrintSolution(s, *page);
 
     fx.SetStatus(kStatusFinalizing);

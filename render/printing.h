@@ -12,6 +12,10 @@ inline constexpr const char* kStatusSendingToSpooler = " Status:  Sending Maze t
 inline constexpr const char* kStatusFinalizing =
     " Status:  Finalizing the Printing of your maze...";
 
+// The walls of the built maze at the page placement: every cell by the one cell rule, at twice
+// the screen scale, row by row.
+void DrawPageWalls(const ProgramState& s, DrawingSurface& page);
+
 // Prints the walls of the built maze, and the stored solution when printWithSolution is 1, on
 // one page from `port`. When there is no printer or the page fails, beeps and tells the user
 // that no page was printed; the maze and the canvas are never touched.

@@ -1,0 +1,119 @@
+// A worksheet of quirkwall-make: 20 mazes with their answer keys into one PDF, against a
+// reference that puts the same pages into the same kind of PDF with every wall its own line,
+// drawn in one batch per page.
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QLine>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "cli/make_command.h"
+#include "cli/make_options.h"
+#include "cli/maze_sheet.h"
+#include "render/canvas_surface.h"
+#include "render/drawing_surface.h"
+#include "render/printing.h"
+#include "render/solution_overlay.h"
+
+namespace {
+
+constexpr int kWorksheetMazes = 20;
+constexpr std::uint64_t kWorksheetSeed = 2026;
+
+qw::cli::MakeOptions Worksheet(int side, const QString& output) {
+    qw::cli::MakeOptions o;
+    o.columns = o.rows = side;
+    o.count = kWorksheetMazes;
+    o.seed = kWorksheetSeed;
+    o.answerKey = true;
+    o.format = qw::cli::Format::Pdf;
+    o.output = output;
+    o.quiet = true;
+    return o;
+}
+
+void ReportPages(benchmark::State& state, const QString& pdf) {
+    const int pages = 2 * kWorksheetMazes;
+    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(pdf).size());
+    state.counters["pages_per_second"] =
+        benchmark::Counter(static_cast<double>(pages) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+
+// The whole run as the user starts it: every maze built and searched, every page drawn, the
+// file written and committed.
+void BM_Worksheet(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("worksheet.pdf");
+    const qw::cli::MakeOptions o = Worksheet(static_cast<int>(state.range(0)), pdf);
+    std::FILE* sink = std::tmpfile();
+    const qw::cli::CommandStreams streams{sink, sink, false};
+    for (auto _ : state)
+        if (qw::cli::RunMake(o, streams) != qw::cli::kExitSuccess)
+            state.SkipWithError("the worksheet was not written");
+    std::fclose(sink);
+    ReportPages(state, pdf);
+}
+BENCHMARK(BM_Worksheet)->Arg(180)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// Every line and box as it comes, the lines drawn in one batch, the boxes in another.
+class BatchedSurface : public qw::DrawingSurface {
+  public:
+    void Line(int x1, int y1, int x2, int y2) override { lines.emplace_back(x1, y1, x2, y2); }
+    void Line(int x1, int y1, int x2, int y2, qw::Rgb) override { Line(x1, y1, x2, y2); }
+    void Box(int x1, int y1, int x2, int y2) override {
+        boxes.push_back(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    }
+    void Clear() override {}
+    bool EndDocument() override { return true; }
+    std::vector<QLine> lines;
+    std::vector<QRectF> boxes;
+};
+
+// The same pages with the mazes made beforehand: the reference only draws and writes.
+void BM_ReferenceWorksheetUnjoined(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    std::vector<qw::ProgramState> mazes;
+    for (int k = 0; k < kWorksheetMazes; ++k)
+        mazes.push_back(qw::cli::MakeMaze(side, side, kWorksheetSeed + k, true));
+    const QPageLayout layout = qw::cli::SheetLayout(QPageSize::A4, side, side);
+    const QRectF area = qw::cli::PrintableTwips(layout);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("reference.pdf");
+    for (auto _ : state) {
+        QPdfWriter writer(pdf);
+        writer.setResolution(qw::kTwipsPerInch);
+        writer.setPageLayout(layout);
+        QPainter painter(&writer);
+        for (int page = 0; page < 2 * kWorksheetMazes; ++page) {
+            if (page > 0) writer.newPage();
+            qw::ProgramState& s = mazes[static_cast<std::size_t>(page % kWorksheetMazes)];
+            const QRectF extent = qw::cli::PageMazeExtent(s);
+            const double scale =
+                std::min(area.width() / extent.width(), area.height() / extent.height());
+            BatchedSurface surface;
+            qw::DrawPageWalls(s, surface);
+            if (page >= kWorksheetMazes) qw::PrintSolution(s, surface);
+            painter.save();
+            painter.translate(area.center());
+            painter.scale(scale, scale);
+            painter.translate(-extent.center());
+            QPen pen(Qt::black);
+            pen.setWidthF(7 / scale);
+            painter.setPen(pen);
+            painter.drawLines(surface.lines.data(), static_cast<int>(surface.lines.size()));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            painter.drawRects(surface.boxes.data(), static_cast<int>(surface.boxes.size()));
+            painter.restore();
+        }
+        painter.end();
+    }
+    ReportPages(state, pdf);
+}
+BENCHMARK(BM_ReferenceWorksheetUnjoined)->Arg(180)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace

@@ -1,0 +1,35 @@
+// quirkwall-make: mazes without the window.
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include "cli/make_command.h"
+#include "cli/make_options.h"
+
+namespace {
+
+// Qt's own notes (a missing runtime folder, font fallbacks) are no business of the user's: only
+// its critical and fatal messages reach standard error.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "quirkwall-make: %s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qInstallMessageHandler(QuietQtMessages);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    qw::cli::CommandStreams streams;
+    streams.errIsTerminal = isatty(STDERR_FILENO) == 1;
+    const qw::cli::ParsedCommandLine parsed = qw::cli::ParseCommandLine(arguments);
+    if (const auto status = qw::cli::Answer(parsed, streams)) return *status;
+
+    // No display is needed: without a platform of the user's choice, Qt's offscreen one serves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return qw::cli::RunMake(std::get<qw::cli::MakeOptions>(parsed), streams);
+}

@@ -1,0 +1,345 @@
+#include "cli/make_command.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/make_options.h"
+#include "cli/maze_sheet.h"
+#include "cli/progress_bar.h"
+#include "engine/maze_solve.h"
+#include "render/canvas_surface.h"
+#include "render/printer_page.h"
+
+namespace qw::cli {
+
+namespace {
+
+constexpr const char* kProgram = "quirkwall-make";
+// Blank border around the maze of an SVG picture, in twips.
+constexpr double kSvgMarginTwips = 360;
+
+// One page of output: maze `number` (1-based), alone or with its route.
+struct PageRef {
+    int number = 1;
+    bool answer = false;
+};
+
+// One file, or standard output for "-", and the pages it holds in order.
+struct OutputFile {
+    QString name;
+    std::vector<PageRef> pages;
+};
+
+void Say(std::FILE* err, const QString& message) {
+    std::fprintf(err, "%s: %s\n", kProgram, message.toLocal8Bit().constData());
+}
+
+QString Numbered(const QString& pattern, int number, int count) {
+    const int width = static_cast<int>(QString::number(count).size());
+    return QString(pattern).replace(QLatin1String("%n"),
+                                    QStringLiteral("%1").arg(number, width, 10, QChar('0')));
+}
+
+// "maze3.png" -> "maze3-answer.png"; a name without an ending gets "-answer" at its end.
+QString AnswerName(const QString& name) {
+    const QString suffix = QFileInfo(name).suffix();
+    if (suffix.isEmpty()) return name + QStringLiteral("-answer");
+    return name.left(name.size() - suffix.size() - 1) + QStringLiteral("-answer.") + suffix;
+}
+
+std::vector<PageRef> AllPages(const MakeOptions& o) {
+    std::vector<PageRef> pages;
+    for (int k = 1; k <= o.count; ++k) pages.push_back({k, false});
+    if (o.answerKey)
+        for (int k = 1; k <= o.count; ++k) pages.push_back({k, true});
+    return pages;
+}
+
+std::vector<OutputFile> PlanFiles(const MakeOptions& o) {
+    std::vector<OutputFile> files;
+    const QString name = o.output.isEmpty() && !o.print ? QStringLiteral("-") : o.output;
+    if (name.isEmpty()) return files;
+    const bool perMaze = name.contains(QLatin1String("%n"));
+    if (!perMaze && (!IsPicture(o.format) || (o.count == 1 && !o.answerKey))) {
+        if (IsPicture(o.format)) {
+            files.push_back({name, {{1, false}}});
+        } else {
+            files.push_back({name, AllPages(o)});
+        }
+        return files;
+    }
+    for (int k = 1; k <= o.count; ++k) {
+        const QString file = perMaze ? Numbered(name, k, o.count) : name;
+        if (IsPicture(o.format)) {
+            files.push_back({file, {{k, false}}});
+            if (o.answerKey) files.push_back({AnswerName(file), {{k, true}}});
+        } else {
+            OutputFile f{file, {{k, false}}};
+            if (o.answerKey) f.pages.push_back({k, true});
+            files.push_back(f);
+        }
+    }
+    return files;
+}
+
+// Makes the mazes of the run from their seeds. Mazes are kept, up to kKeptCells cells in all,
+// so that the answer pages after the puzzles do not build them again; past that, a maze is
+// built again from its seed, which gives the same maze.
+class MazeMaker {
+  public:
+    static constexpr long kKeptCells = 4'000'000;
+
+    MazeMaker(const MakeOptions& o, std::uint64_t firstSeed)
+        : o_(o),
+          firstSeed_(firstSeed),
+          keep_(std::max(1L, kKeptCells / (static_cast<long>(o.columns) * o.rows))) {}
+
+    std::uint64_t SeedOf(int number) const {
+        return firstSeed_ + static_cast<std::uint64_t>(number - 1);
+    }
+
+    ProgramState& Get(const PageRef& page) {
+        auto it = kept_.find(page.number);
+        if (it == kept_.end()) {
+            if (static_cast<long>(kept_.size()) >= keep_) kept_.erase(kept_.begin());
+            it =
+                kept_
+                    .emplace(page.number, MakeMaze(o_.columns, o_.rows, SeedOf(page.number), false))
+                    .first;
+        }
+        ProgramState& s = it->second;
+        if (page.answer && s.solutionStale == 1) {
+            NullEffects fx;
+            SolveMaze(s, fx);
+        }
+        return s;
+    }
+
+    QString HeadingOf(const PageRef& page) const {
+        return Heading(o_.title, page.number, SeedOf(page.number), page.answer);
+    }
+
+  private:
+    const MakeOptions& o_;
+    std::uint64_t firstSeed_;
+    long keep_;
+    std::map<int, ProgramState> kept_;
+};
+
+// Paints `pages` on a paged device whose painter is active, twips scaled by `scale`.
+void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
+                const std::vector<PageRef>& pages, MazeMaker& maker, ProgressBar& progress) {
+    const QRectF area = PrintableTwips(device.pageLayout());
+    bool first = true;
+    for (const PageRef& page : pages) {
+        if (!first) device.newPage();
+        first = false;
+        painter.save();
+        painter.scale(scale, scale);
+        PaintSheet(painter, area, maker.Get(page), page.answer, maker.HeadingOf(page));
+        painter.restore();
+        progress.Advance();
+    }
+}
+
+// Writes the pages of `file` in `format` to `device`; false when the device refused them.
+bool WriteFile(QIODevice& device, const OutputFile& file, const MakeOptions& o,
+               const QPageLayout& layout, MazeMaker& maker, ProgressBar& progress) {
+    switch (o.format) {
+        case Format::Pdf: {
+            QPdfWriter writer(&device);
+            writer.setResolution(kTwipsPerInch);
+            writer.setPageLayout(layout);
+            writer.setCreator(QString::fromLatin1(kProgram));
+            writer.setTitle(o.title.isEmpty() ? QStringLiteral("Mazes") : o.title);
+            QPainter painter;
+            if (!painter.begin(&writer)) return false;
+            PaintPages(writer, painter, 1.0, file.pages, maker, progress);
+            return painter.end();
+        }
+        case Format::Svg: {
+            const PageRef& page = file.pages.front();
+            ProgramState& s = maker.Get(page);
+            const QString heading = maker.HeadingOf(page);
+            const QRectF extent = PageMazeExtent(s);
+            const double band = heading.isEmpty() ? 0 : HeadingHeight();
+            const QSize size(
+                static_cast<int>(std::ceil(extent.width() + 2 * kSvgMarginTwips)),
+                static_cast<int>(std::ceil(extent.height() + band + 2 * kSvgMarginTwips)));
+            QSvgGenerator svg;
+            svg.setOutputDevice(&device);
+            svg.setResolution(kTwipsPerInch);
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            svg.setTitle(heading.isEmpty() ? QStringLiteral("Maze") : heading);
+            svg.setDescription(QStringLiteral("Made by %1 from seed %2")
+                                   .arg(QString::fromLatin1(kProgram))
+                                   .arg(maker.SeedOf(page.number)));
+            QPainter painter;
+            if (!painter.begin(&svg)) return false;
+            painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+            PaintSheet(painter,
+                       QRectF(kSvgMarginTwips, kSvgMarginTwips, size.width() - 2 * kSvgMarginTwips,
+                              size.height() - 2 * kSvgMarginTwips),
+                       s, page.answer, heading);
+            progress.Advance();
+            return painter.end();
+        }
+        case Format::Png:
+        case Format::Bmp: {
+            const PageRef& page = file.pages.front();
+            QImage picture = MazePicture(maker.Get(page), page.answer, maker.HeadingOf(page));
+            picture.setText(QStringLiteral("Seed"), QString::number(maker.SeedOf(page.number)));
+            QImageWriter writer(&device, o.format == Format::Png ? "png" : "bmp");
+            const bool ok = writer.write(picture);
+            progress.Advance();
+            return ok;
+        }
+        case Format::Txt: {
+            QByteArray text;
+            bool first = true;
+            for (const PageRef& page : file.pages) {
+                if (!first) text += '\n';
+                first = false;
+                const QString heading = maker.HeadingOf(page);
+                if (!heading.isEmpty()) text += heading.toUtf8() + '\n';
+                text += MazeText(maker.Get(page), page.answer).toUtf8();
+                progress.Advance();
+            }
+            return device.write(text) == text.size();
+        }
+    }
+    return false;
+}
+
+// Writes one file completely or not at all; on failure returns why.
+std::optional<QString> Emit(const OutputFile& file, const MakeOptions& o, const QPageLayout& layout,
+                            MazeMaker& maker, ProgressBar& progress, std::FILE* out) {
+    if (file.name == QLatin1String("-")) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!WriteFile(buffer, file, o, layout, maker, progress))
+            return QStringLiteral("cannot write to standard output");
+        const QByteArray& bytes = buffer.data();
+        if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out) !=
+                static_cast<std::size_t>(bytes.size()) ||
+            std::fflush(out) != 0)
+            return QStringLiteral("cannot write to standard output");
+        return std::nullopt;
+    }
+    QSaveFile save(file.name);
+    if (!save.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write '%1': %2").arg(file.name, save.errorString());
+    const bool written = WriteFile(save, file, o, layout, maker, progress);
+    if (!written || save.error() != QFileDevice::NoError) {
+        const QString why = save.error() != QFileDevice::NoError ? save.errorString()
+                                                                 : QStringLiteral("write failed");
+        save.cancelWriting();
+        return QStringLiteral("cannot write '%1': %2").arg(file.name, why);
+    }
+    if (!save.commit())
+        return QStringLiteral("cannot write '%1': %2").arg(file.name, save.errorString());
+    return std::nullopt;
+}
+
+// The same pages as a PDF of the run, on the default printer.
+std::optional<QString> Print(const MakeOptions& o, const QPageLayout& layout,
+                             const QString& printerName, MazeMaker& maker, ProgressBar& progress) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(printerName);
+    printer.setDocName(o.title.isEmpty() ? QStringLiteral("Mazes") : o.title);
+    printer.setPageLayout(layout);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return QStringLiteral("cannot print on '%1': the printer could not begin the pages")
+            .arg(printerName);
+    PaintPages(printer, painter, static_cast<double>(printer.resolution()) / kTwipsPerInch,
+               AllPages(o), maker, progress);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return QStringLiteral("cannot print on '%1': the printer did not accept the pages")
+            .arg(printerName);
+    return std::nullopt;
+}
+
+std::uint64_t DrawSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+std::optional<int> Answer(const ParsedCommandLine& parsed, const CommandStreams& streams) {
+    if (const auto* help = std::get_if<ShowHelp>(&parsed)) {
+        std::fputs(help->text.toLocal8Bit().constData(), streams.out);
+        return kExitSuccess;
+    }
+    if (const auto* version = std::get_if<ShowVersion>(&parsed)) {
+        std::fprintf(streams.out, "%s\n", version->text.toLocal8Bit().constData());
+        return kExitSuccess;
+    }
+    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+        Say(streams.err, usage->message + QStringLiteral(" (see --help)"));
+        return kExitUsage;
+    }
+    return std::nullopt;
+}
+
+int RunMake(const MakeOptions& o, const CommandStreams& streams) {
+    // Asked before anything is made: a run that cannot print writes nothing.
+    QString printerName;
+    if (o.print) {
+        DefaultPrinterPort port;
+        if (const auto why = port.Unavailable()) {
+            Say(streams.err, QStringLiteral("cannot print: %1").arg(QString::fromStdString(*why)));
+            return kExitFailure;
+        }
+        printerName = QPrinterInfo::defaultPrinter().printerName();
+    }
+
+    const std::uint64_t seed = o.seed ? *o.seed : DrawSeed();
+    if (!o.seed && !o.quiet)
+        Say(streams.err, QStringLiteral("seed %1 (the same mazes again: --seed %1)").arg(seed));
+
+    const std::vector<OutputFile> files = PlanFiles(o);
+    int units = 0;
+    for (const OutputFile& f : files) units += static_cast<int>(f.pages.size());
+    if (o.print) units += static_cast<int>(AllPages(o).size());
+    ProgressBar progress(streams.err, streams.errIsTerminal && !o.quiet, units);
+
+    MazeMaker maker(o, seed);
+    const QPageLayout layout = SheetLayout(o.page, o.columns, o.rows);
+    for (const OutputFile& f : files) {
+        if (const auto why = Emit(f, o, layout, maker, progress, streams.out)) {
+            progress.Finish();
+            Say(streams.err, *why);
+            return kExitFailure;
+        }
+    }
+    if (o.print) {
+        if (const auto why = Print(o, layout, printerName, maker, progress)) {
+            progress.Finish();
+            Say(streams.err, *why);
+            return kExitFailure;
+        }
+    }
+    progress.Finish();
+    return kExitSuccess;
+}
+
+}  // namespace qw::cli

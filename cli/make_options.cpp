@@ -1,0 +1,182 @@
+#include "cli/make_options.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <array>
+
+namespace qw::cli {
+
+namespace {
+
+struct FormatEntry {
+    Format format;
+    const char* name;
+};
+constexpr std::array<FormatEntry, 5> kFormats{{
+    {Format::Pdf, "pdf"},
+    {Format::Svg, "svg"},
+    {Format::Png, "png"},
+    {Format::Bmp, "bmp"},
+    {Format::Txt, "txt"},
+}};
+
+std::optional<Format> FormatNamed(const QString& name) {
+    for (const FormatEntry& e : kFormats)
+        if (name.compare(QLatin1String(e.name), Qt::CaseInsensitive) == 0) return e.format;
+    return std::nullopt;
+}
+
+std::optional<QPageSize::PageSizeId> PageNamed(const QString& name) {
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto pageId = static_cast<QPageSize::PageSizeId>(id);
+        if (pageId == QPageSize::Custom) continue;
+        if (name.compare(QPageSize::key(pageId), Qt::CaseInsensitive) == 0 ||
+            name.compare(QPageSize::name(pageId), Qt::CaseInsensitive) == 0)
+            return pageId;
+    }
+    return std::nullopt;
+}
+
+UsageError BadSize(const QString& text) {
+    return {QStringLiteral("bad size '%1': give columns x rows, each from %2 to %3, as in 30x20")
+                .arg(text)
+                .arg(kSmallestSide)
+                .arg(kLargestSide)};
+}
+
+}  // namespace
+
+const char* FormatName(Format format) {
+    for (const FormatEntry& e : kFormats)
+        if (e.format == format) return e.name;
+    return "";
+}
+
+bool IsPicture(Format format) {
+    return format == Format::Svg || format == Format::Png || format == Format::Bmp;
+}
+
+std::optional<Format> FormatOfName(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.isEmpty()) return std::nullopt;
+    return FormatNamed(suffix);
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Makes perfect mazes without a window: worksheets, answer keys, pictures and text.");
+    const QCommandLineOption help({"h", "help"}, "Shows this help and ends.");
+    const QCommandLineOption version({"V", "version"}, "Shows the version and ends.");
+    const QCommandLineOption size("size", "Columns x rows, each 6 to 180 (default 30x30).", "WxH");
+    const QCommandLineOption count("count", "How many mazes (default 1).", "N");
+    const QCommandLineOption seed("seed",
+                                  "Makes maze 1 from seed S, maze k from S + k - 1; without it a "
+                                  "seed is drawn and shown.",
+                                  "S");
+    const QCommandLineOption answerKey("answer-key",
+                                       "Adds each maze again with its route: after all the "
+                                       "puzzles of a PDF or text, or as a second file NAME-answer "
+                                       "for pictures.");
+    const QCommandLineOption format("format",
+                                    "pdf, svg, png, bmp or txt (default: from the "
+                                    "output name; txt on standard output without one).",
+                                    "FORMAT");
+    const QCommandLineOption output({"o", "output"},
+                                    "Writes to FILE; %n in it becomes the maze's number, one "
+                                    "file per maze; - is standard output.",
+                                    "FILE");
+    const QCommandLineOption page("page",
+                                  "Paper for PDF and printing: A4, Letter, Legal, A3, "
+                                  "... (default A4).",
+                                  "SIZE");
+    const QCommandLineOption title("title", "Prints TEXT above each maze with its number and seed.",
+                                   "TEXT");
+    const QCommandLineOption print("print", "Sends the pages to the default printer as well.");
+    const QCommandLineOption quiet({"q", "quiet"}, "Shows no progress and no drawn seed.");
+    parser.addOptions(
+        {help, version, size, count, seed, answerKey, format, output, page, title, print, quiet});
+
+    if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+    if (parser.isSet(help)) return ShowHelp{parser.helpText()};
+    if (parser.isSet(version))
+        return ShowVersion{QStringLiteral("quirkwall-make %1").arg(QStringLiteral(QW_VERSION))};
+    if (!parser.positionalArguments().isEmpty())
+        return UsageError{QStringLiteral("unexpected argument '%1'")
+                              .arg(parser.positionalArguments().constFirst())};
+
+    MakeOptions o;
+    if (parser.isSet(size)) {
+        const QString text = parser.value(size);
+        static const QRegularExpression pattern(QStringLiteral("^(\\d{1,4})[xX](\\d{1,4})$"));
+        const QRegularExpressionMatch m = pattern.match(text);
+        if (!m.hasMatch()) return BadSize(text);
+        o.columns = m.captured(1).toInt();
+        o.rows = m.captured(2).toInt();
+        for (int side : {o.columns, o.rows})
+            if (side < kSmallestSide || side > kLargestSide) return BadSize(text);
+    }
+    if (parser.isSet(count)) {
+        bool ok = false;
+        o.count = parser.value(count).toInt(&ok);
+        if (!ok || o.count < 1 || o.count > kLargestCount)
+            return UsageError{QStringLiteral("bad count '%1': give a number from 1 to %2")
+                                  .arg(parser.value(count))
+                                  .arg(kLargestCount)};
+    }
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        const QString text = parser.value(seed);
+        o.seed = text.toULongLong(&ok, 10);
+        if (!ok || text.startsWith('+') || text.startsWith('-'))
+            return UsageError{
+                QStringLiteral("bad seed '%1': give a whole number from 0 to 18446744073709551615")
+                    .arg(text)};
+    }
+    o.answerKey = parser.isSet(answerKey);
+    o.output = parser.value(output);
+    if (parser.isSet(output) && o.output.isEmpty())
+        return UsageError{QStringLiteral("empty output name")};
+    o.title = parser.value(title);
+    o.print = parser.isSet(print);
+    o.quiet = parser.isSet(quiet);
+    if (parser.isSet(page)) {
+        const auto id = PageNamed(parser.value(page));
+        if (!id)
+            return UsageError{QStringLiteral("unknown paper size '%1': try A4, Letter, Legal or A3")
+                                  .arg(parser.value(page))};
+        o.page = *id;
+    }
+
+    if (parser.isSet(format)) {
+        const auto f = FormatNamed(parser.value(format));
+        if (!f)
+            return UsageError{QStringLiteral("unknown format '%1': give pdf, svg, png, bmp or txt")
+                                  .arg(parser.value(format))};
+        o.format = *f;
+    } else if (!o.output.isEmpty() && o.output != "-") {
+        const auto f = FormatOfName(o.output);
+        if (!f)
+            return UsageError{
+                QStringLiteral("unknown format of '%1': name it .pdf, .svg, .png, .bmp or .txt, "
+                               "or give --format")
+                    .arg(o.output)};
+        o.format = *f;
+    }
+
+    const bool several = o.output.contains(QLatin1String("%n"));
+    if (o.output.isEmpty() && !o.print && o.format != Format::Txt)
+        return UsageError{QStringLiteral("%1 needs an output file: give -o FILE")
+                              .arg(QLatin1String(FormatName(o.format)))};
+    if (o.output == "-" && IsPicture(o.format) && (o.count > 1 || o.answerKey))
+        return UsageError{QStringLiteral("several %1 pictures cannot go to standard output: give "
+                                         "-o with %n")
+                              .arg(QLatin1String(FormatName(o.format)))};
+    if (IsPicture(o.format) && !o.output.isEmpty() && o.output != "-" && o.count > 1 && !several)
+        return UsageError{
+            QStringLiteral("%1 mazes need one file each: put %n in the output name").arg(o.count)};
+    return o;
+}
+
+}  // namespace qw::cli

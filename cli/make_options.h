@@ -1,0 +1,60 @@
+// The options of quirkwall-make and how its command line becomes them.
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace qw::cli {
+
+inline constexpr int kSmallestSide = 6;
+inline constexpr int kLargestSide = 180;
+inline constexpr int kLargestCount = 10000;
+inline constexpr int kDefaultSide = 30;
+
+enum class Format { Pdf, Svg, Png, Bmp, Txt };
+
+// The format's name on the command line and as a file name's ending.
+const char* FormatName(Format format);
+// True for the formats that hold one picture per file.
+bool IsPicture(Format format);
+
+struct MakeOptions {
+    int columns = kDefaultSide;
+    int rows = kDefaultSide;
+    int count = 1;
+    // The seed of maze 1; maze k is made from seed + k - 1. Drawn when not given.
+    std::optional<std::uint64_t> seed;
+    bool answerKey = false;
+    Format format = Format::Txt;
+    // The output name as given, %n not yet replaced; empty for none. "-" is standard output.
+    QString output;
+    QPageSize::PageSizeId page = QPageSize::A4;
+    QString title;
+    bool print = false;
+    bool quiet = false;
+};
+
+// What the command line asks for: mazes, the help text, the version, or a usage error with its
+// one-line message.
+struct ShowHelp {
+    QString text;
+};
+struct ShowVersion {
+    QString text;
+};
+struct UsageError {
+    QString message;
+};
+using ParsedCommandLine = std::variant<MakeOptions, ShowHelp, ShowVersion, UsageError>;
+
+// `arguments` includes the program name first, as QCoreApplication::arguments() gives it.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+// The format a file name ends in, if it is one of ours.
+std::optional<Format> FormatOfName(const QString& fileName);
+
+}  // namespace qw::cli

@@ -1,0 +1,100 @@
+// --print through a private CUPS scheduler with a PDF queue, read back from the PDF it makes.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "cli/maze_sheet.h"
+#include "tests/cli/program_support.h"
+
+namespace qw::test {
+namespace {
+
+QString StateFile(const char* name) {
+    QFile f(QDir(qEnvironmentVariable("QW_CUPS_STATE")).filePath(name));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readLine().trimmed()) : QString();
+}
+
+QStringList Pdfs(const QString& folder) {
+    return QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+}
+
+class Printing : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        server_ = StateFile("server");
+        out_ = StateFile("out");
+        ASSERT_FALSE(server_.isEmpty() || out_.isEmpty()) << "the scheduler fixture did not run";
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("CUPS_SERVER", server_);
+        env_.remove("PRINTER");
+        env_.remove("LPDEST");
+    }
+
+    bool QueueEmpty() const {
+        const RunResult r = RunProgram("lpstat", {"-o"}, {}, env_, 10000);
+        return r.status == 0 && r.out.trimmed().isEmpty();
+    }
+
+    // The PDFs the queue made since `before`, once its jobs are through.
+    QStringList NewPdfs(const QStringList& before) const {
+        QElapsedTimer timer;
+        timer.start();
+        QStringList added;
+        while (timer.elapsed() < 60000) {
+            added.clear();
+            for (const QString& name : Pdfs(out_))
+                if (!before.contains(name)) added << QDir(out_).filePath(name);
+            if (!added.isEmpty() && QueueEmpty()) {
+                // The backend writes the file in place; give it time to finish.
+                QThread::msleep(500);
+                break;
+            }
+            QThread::msleep(100);
+        }
+        return added;
+    }
+
+    QString server_;
+    QString out_;
+    QProcessEnvironment env_;
+};
+
+TEST_F(Printing, SamePagesGoToTheDefaultPrinter) {
+    const QStringList before = Pdfs(out_);
+    // A maze taller than wide: its pages stand upright, as the queue's paper does (a queue
+    // turns pages printed across onto its upright paper).
+    const RunResult r = Make({"--size", "12x16", "--count", "2", "--seed", "61", "--answer-key",
+                              "--print", "--page", "A4"},
+                             env_);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(Files().isEmpty()) << "printing alone writes no file";
+    const QStringList pdfs = NewPdfs(before);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(PdfInfo(pdfs.front(), "Pages"), "4");
+    const std::vector<QImage> pages = RenderPdf(pdfs.front(), 100);
+    ASSERT_EQ(pages.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const ProgramState s = cli::MakeMaze(12, 16, 61 + i % 2, true);
+        const WallReading read = ReadWalls(pages[static_cast<std::size_t>(i)], 12, 16);
+        ASSERT_EQ(read.fault, "") << "page " << i + 1;
+        EXPECT_TRUE(*read.walls == WallsOf(s)) << "page " << i + 1;
+        const BarMap bars = ReadBars(pages[static_cast<std::size_t>(i)], read.frame);
+        EXPECT_TRUE(bars == (i >= 2 ? RouteBars(s) : BarMap(bars.size(), 0))) << "page " << i + 1;
+    }
+}
+
+TEST_F(Printing, NoPrinterExitsWithOneAndWritesNothing) {
+    QProcessEnvironment none = env_;
+    none.insert("CUPS_SERVER", dir_.filePath("no-scheduler.sock"));
+    const RunResult r = Make({"--size", "10x10", "--print", "-o", "m.pdf"}, none);
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.ErrLines().size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.ErrLines().front().startsWith("quirkwall-make: cannot print"));
+    EXPECT_TRUE(Files().isEmpty());
+}
+
+}  // namespace
+}  // namespace qw::test

@@ -1,0 +1,230 @@
+// quirkwall-make as a command: the same walls in every output and in the main window, usage
+// errors and failures, the progress bar, printing, and running without a display.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QScrollBar>
+#include <QTest>
+
+#include "cli/maze_sheet.h"
+#include "engine/seeded_clock.h"
+#include "shell/application.h"
+#include "tests/cli/program_support.h"
+
+namespace qw::test {
+namespace {
+
+// The canvas picture of the main window after Maze > Initialize (width x height, Done) and
+// Maze > Build, with the builder reading the seeded clock.
+QImage MainWindowCanvas(int columns, int rows, std::uint64_t seed) {
+    SeededClock clock(seed);
+    ShellParts parts;
+    parts.clock = &clock;
+    Shell shell(parts);
+    shell.Start();
+    shell.mainWindow().menuItem("menuinit")->trigger();
+    DimensionsDialog* dialog = shell.dimensionsDialog();
+    if (!dialog) return {};
+    dialog->widthBar()->setValue(columns);
+    dialog->heightBar()->setValue(rows);
+    QTest::mouseClick(dialog->doneButton(), Qt::LeftButton);
+    shell.mainWindow().menuItem("menubuild")->trigger();
+    if (shell.state().isBuilt != 1) return {};
+    return shell.canvas().image().copy();
+}
+
+class SameWalls : public ProgramTest {};
+
+TEST_F(SameWalls, PngSvgPdfTextAndTheMainWindowShowOneMaze) {
+    constexpr int kColumns = 20;
+    constexpr int kRows = 15;
+    constexpr std::uint64_t kSeed = 424242;
+    const QStringList common{"--size", "20x15", "--seed", QString::number(kSeed)};
+    for (const char* name : {"m.png", "m.svg", "m.pdf", "m.txt"}) {
+        const RunResult r = Make(common + QStringList{"-o", name});
+        ASSERT_EQ(r.status, 0) << name << ": " << r.err.toStdString();
+    }
+
+    std::vector<std::pair<std::string, Walls>> seen;
+    const auto read = [&](const std::string& what, const QImage& picture) {
+        ASSERT_FALSE(picture.isNull()) << what;
+        const WallReading walls = ReadWalls(picture, kColumns, kRows);
+        ASSERT_EQ(walls.fault, "") << what;
+        seen.emplace_back(what, *walls.walls);
+    };
+    read("png", QImage(Path("m.png")));
+    read("svg", RenderSvg(Path("m.svg")));
+    const std::vector<QImage> pages = RenderPdf(Path("m.pdf"), 100);
+    ASSERT_EQ(pages.size(), 1u);
+    read("pdf", pages.front());
+    QString text = QString::fromUtf8(Bytes("m.txt"));
+    text.chop(1);
+    const TextMaze fromText = ParseMazeText(text.split('\n'), kColumns, kRows);
+    ASSERT_EQ(fromText.fault, "");
+    seen.emplace_back("txt", fromText.walls);
+    read("main window", MainWindowCanvas(kColumns, kRows, kSeed));
+
+    ASSERT_EQ(seen.size(), 5u);
+    for (const auto& [what, walls] : seen)
+        EXPECT_TRUE(walls == seen.front().second) << what << " differs from " << seen.front().first;
+    // And they are the maze of that seed, a perfect one.
+    EXPECT_TRUE(seen.front().second == WallsOf(cli::MakeMaze(kColumns, kRows, kSeed, false)));
+}
+
+TEST_F(SameWalls, PngIsTheMainWindowsCanvasPicture) {
+    // At a size whose canvas cells are large enough, the picture is drawn at the screen's own
+    // resolution: the very canvas image.
+    const RunResult r = Make({"--size", "20x15", "--seed", "99", "-o", "m.png"});
+    ASSERT_EQ(r.status, 0);
+    const QImage canvas = MainWindowCanvas(20, 15, 99);
+    const QImage png(Path("m.png"));
+    ASSERT_EQ(png.size(), canvas.size());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+              canvas.convertToFormat(QImage::Format_RGB32));
+}
+
+class BadInput : public ProgramTest {};
+
+TEST_F(BadInput, EachUsageErrorExitsWithTwoAndOneLineAndWritesNothing) {
+    const QStringList cases[] = {
+        {"--size", "5x5", "-o", "a.pdf"},
+        {"--size", "200x20", "-o", "a.pdf"},
+        {"--size", "twenty", "-o", "a.pdf"},
+        {"--count", "0", "-o", "a.pdf"},
+        {"--count", "-1", "-o", "a.txt"},
+        {"--format", "gif", "-o", "a.gif"},
+        {"-o", "a.jpeg"},
+        {"--seed", "abc"},
+        {"--page", "Napkin", "-o", "a.pdf"},
+        {"--count", "3", "-o", "one.png"},
+        {"--format", "svg"},
+        {"--no-such-option"},
+        {"-o"},
+    };
+    for (const QStringList& arguments : cases) {
+        const std::string shown = arguments.join(' ').toStdString();
+        const RunResult r = Make(arguments);
+        EXPECT_EQ(r.status, 2) << shown;
+        ASSERT_EQ(r.ErrLines().size(), 1) << shown << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.ErrLines().front().startsWith("quirkwall-make: ")) << shown;
+        EXPECT_TRUE(r.out.isEmpty()) << shown;
+        EXPECT_TRUE(Files().isEmpty()) << shown << ": " << Files().join(' ').toStdString();
+    }
+}
+
+TEST_F(BadInput, HelpAndVersionExitWithZero) {
+    const RunResult help = Make({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains("--answer-key"));
+    const RunResult version = Make({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("quirkwall-make "));
+    EXPECT_TRUE(Files().isEmpty());
+}
+
+TEST_F(BadInput, WriteFailureNamesTheFileAndLeavesNothing) {
+    QFile plain(Path("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("not a folder");
+    plain.close();
+    struct Case {
+        QString output;
+        const char* reason;  // part of the message, lower case
+    };
+    for (const Case& c :
+         {Case{"missing/maze.pdf", "no such file"}, Case{"plain/maze%n.png", "not a directory"},
+          Case{"missing/m%n.svg", "no such file"}}) {
+        const RunResult r =
+            Make({"--size", "10x10", "--count", "2", "--seed", "1", "-o", c.output});
+        const std::string shown = c.output.toStdString();
+        EXPECT_EQ(r.status, 1) << shown;
+        ASSERT_EQ(r.ErrLines().size(), 1) << shown << ": " << r.err.toStdString();
+        const QString line = r.ErrLines().front();
+        EXPECT_TRUE(line.contains(QString(c.output).replace("%n", "1"))) << line.toStdString();
+        EXPECT_TRUE(line.toLower().contains(c.reason)) << line.toStdString();
+        EXPECT_EQ(Files(), QStringList{"plain"}) << shown;
+    }
+}
+
+TEST_F(BadInput, AFailedRunKeepsTheEarlierFile) {
+    // The earlier file stays as it was: the new one would have replaced it only when complete.
+    ASSERT_EQ(Make({"--size", "10x10", "--seed", "1", "-o", "keep.pdf"}).status, 0);
+    const QByteArray before = Bytes("keep.pdf");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("sub"));
+    const RunResult r = Make({"--size", "10x10", "--seed", "2", "-o", "keep.pdf", "--print"}, [] {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("CUPS_SERVER", "/nonexistent/cups.sock");
+        return env;
+    }());
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.ErrLines().size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.ErrLines().front().contains("print"));
+    EXPECT_EQ(Bytes("keep.pdf"), before);
+}
+
+class Terminal : public ProgramTest {};
+
+// Runs the program with standard error on a terminal of its own (script's pseudo-terminal),
+// returning what appeared there.
+QByteArray OnTerminal(const QString& workingDir, const QStringList& arguments) {
+    QStringList quoted;
+    for (const QString& a : QStringList{MakeProgram()} + arguments)
+        quoted << "'" + QString(a).replace("'", "'\\''") + "'";
+    // Standard output goes to a file: only standard error is on the terminal.
+    const RunResult r =
+        RunProgram("script", {"-qefc", quoted.join(' ') + " >out.txt", "/dev/null"}, workingDir);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    return r.out;
+}
+
+TEST_F(Terminal, LongWorkShowsABarUnlessQuiet) {
+    // About two seconds of work.
+    const QStringList work{"--size", "180x180",      "--count", "30",      "--seed",
+                           "1",      "--answer-key", "-o",      "long.pdf"};
+    const QByteArray shown = OnTerminal(dir_.path(), work);
+    EXPECT_TRUE(shown.contains("/60")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\r[")) << shown.toStdString();
+    EXPECT_EQ(OnTerminal(dir_.path(), work + QStringList{"--quiet"}), "");
+    // Short work, and work with standard error not on a terminal, show nothing.
+    EXPECT_EQ(OnTerminal(dir_.path(), {"--size", "10x10", "--seed", "1", "-o", "short.pdf"}), "");
+    const RunResult piped = Make(work);
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_TRUE(piped.err.isEmpty()) << piped.err.toStdString();
+}
+
+class Display : public ProgramTest {};
+
+TEST_F(Display, RunsWithoutAnyDisplayOrPlatform) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("WAYLAND_DISPLAY");
+    // A display that does not exist: the program must not try it.
+    env.insert("DISPLAY", ":7351");
+    const RunResult r =
+        Make({"--size", "10x10", "--seed", "1", "--title", "Set", "-o", "m.pdf"}, env);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    EXPECT_EQ(PdfInfo(Path("m.pdf"), "Pages"), "1");
+}
+
+TEST(ManPage, IsCleanAndListsEveryOptionOfTheHelp) {
+    const RunResult lint = RunProgram("mandoc", {"-Tlint", "-W", "warning", QW_MAN_PAGE});
+    EXPECT_EQ(lint.status, 0) << lint.out.toStdString() << lint.err.toStdString();
+    EXPECT_TRUE(lint.out.isEmpty()) << lint.out.toStdString();
+    QFile page(QStringLiteral(QW_MAN_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString source = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(source.contains(".Dt QUIRKWALL-MAKE 6"));
+    const RunResult help = RunProgram(MakeProgram(), {"--help"});
+    ASSERT_EQ(help.status, 0);
+    int options = 0;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression("--([a-z-]+)").globalMatch(QString::fromUtf8(help.out))) {
+        ++options;
+        EXPECT_TRUE(source.contains("Fl -" + m.captured(1))) << m.captured(1).toStdString();
+    }
+    EXPECT_GE(options, 12);
+}
+
+}  // namespace
+}  // namespace qw::test

@@ -1,0 +1,81 @@
+// Running quirkwall-make in a temporary folder and handing what it wrote to the real readers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "tests/cli/maze_readback.h"
+
+namespace qw::test {
+
+inline QString MakeProgram() { return QStringLiteral(QW_MAKE_PATH); }
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    RunResult Make(const QStringList& arguments,
+                   const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+        return RunProgram(MakeProgram(), arguments, dir_.path(), env);
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QStringList Files() const {
+        return QDir(dir_.path())
+            .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QByteArray Bytes(const QString& name) const {
+        QFile f(Path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+};
+
+// The pages of a PDF rendered by pdftoppm at `dpi`, without smoothing so that lines stay black.
+inline std::vector<QImage> RenderPdf(const QString& pdf, int dpi) {
+    QTemporaryDir out;
+    QProcess p;
+    p.start("pdftoppm", {"-q", "-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-png",
+                         pdf, out.filePath("page")});
+    std::vector<QImage> pages;
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return pages;
+    for (const QString& name : QDir(out.path()).entryList({"page*.png"}, QDir::Files, QDir::Name))
+        pages.push_back(QImage(out.filePath(name)));
+    return pages;
+}
+
+// What pdfinfo says under `field` ("Pages", "Page size"), trimmed.
+inline QString PdfInfo(const QString& pdf, const QString& field) {
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(field + ':')) return line.mid(field.size() + 1).trimmed();
+    return {};
+}
+
+// An SVG rendered by rsvg-convert on white.
+inline QImage RenderSvg(const QString& svg) {
+    QTemporaryDir out;
+    QProcess p;
+    p.start("rsvg-convert", {"-b", "white", "-o", out.filePath("svg.png"), svg});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QImage(out.filePath("svg.png"));
+}
+
+// ImageMagick's "format width height" of a picture file.
+inline QString Identify(const QString& file) {
+    QProcess p;
+    p.start("identify", {"-format", "%m %w %h", file});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+}  // namespace qw::test
