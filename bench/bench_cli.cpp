@@ -68,7 +68,7 @@ class BatchedSurface : public qw::DrawingSurface {
         boxes.push_back(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
     }
     void Clear() override {}
-    bool EndDocument() override { return true; }
+    qw::Result EndDocument() override { return qw::Result::Success(); }
     std::vector<QLine> lines;
     std::vector<QRectF> boxes;
 };

@@ -23,7 +23,7 @@
 #include "cli/maze_sheet.h"
 #include "cli/progress_bar.h"
 #include "engine/maze_solve.h"
-#include "render/canvas_surface.h"
+#include "engine/units.h"
 #include "render/printer_page.h"
 
 namespace qw::cli {
@@ -305,8 +305,9 @@ int RunMake(const MakeOptions& o, const CommandStreams& streams) {
     QString printerName;
     if (o.print) {
         DefaultPrinterPort port;
-        if (const auto why = port.Unavailable()) {
-            Say(streams.err, QStringLiteral("cannot print: %1").arg(QString::fromStdString(*why)));
+        if (const Result ready = port.Available(); !ready) {
+            Say(streams.err,
+                QStringLiteral("cannot print: %1").arg(QString::fromStdString(ready.text())));
             return kExitFailure;
         }
         printerName = QPrinterInfo::defaultPrinter().printerName();

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/effects.h"
+#include "engine/initialize.h"
 #include "engine/maze_build.h"
 #include "engine/maze_solve.h"
 #include "engine/seeded_clock.h"
+#include "engine/units.h"
 #include "render/canvas_surface.h"
 #include "render/maze_drawing.h"
 #include "render/painter_surface.h"
@@ -31,8 +33,7 @@ constexpr double kHeadingBand = 2.0;
 constexpr double kPenPerCell = 1.0 / 16;
 constexpr double kThinnestPenTwips = 7;
 constexpr double kThickestPenTwips = 40;
-// Screen resolution of the canvas picture at scale 1, and the heading type there, in pixels.
-constexpr int kScreenDpi = 96;
+// The heading type of a canvas picture at the screen's own resolution, in pixels.
 constexpr int kPictureHeadingPixels = 14;
 
 QFont HeadingFont(double pixelSize, bool antialiased) {
@@ -136,13 +137,13 @@ void PaintSheet(QPainter& painter, const QRectF& area, ProgramState& s, bool wit
 
 int PictureScale(const ProgramState& s) {
     const int cellTwips = std::max(1, static_cast<int>(std::min(s.cellWidth, s.cellHeight)));
-    const double cellPixels = static_cast<double>(cellTwips) * kScreenDpi / kTwipsPerInch;
+    const double cellPixels = static_cast<double>(cellTwips) * kStandardLogicalDpi / kTwipsPerInch;
     return std::max(1, static_cast<int>(std::ceil(kPictureCellPixels / cellPixels)));
 }
 
 QImage MazePicture(ProgramState& s, bool withRoute, const QString& heading) {
     const int scale = PictureScale(s);
-    CanvasSurface canvas(kScreenDpi * scale);
+    CanvasSurface canvas(kStandardLogicalDpi * scale);
     NullEffects fx;
     DrawMaze(s, fx, canvas);
     if (withRoute) DrawSolution(s, canvas);

@@ -89,9 +89,9 @@ void PainterSurface::Box(int x1, int y1, int x2, int y2) {
     boxes_.push_back(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
 }
 
-bool PainterSurface::EndDocument() {
+Result PainterSurface::EndDocument() {
     Finish();
-    return true;
+    return Result::Success();
 }
 
 void PainterSurface::Finish() {

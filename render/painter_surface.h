@@ -25,7 +25,7 @@ class PainterSurface final : public DrawingSurface {
     void Box(int x1, int y1, int x2, int y2) override;
     void Clear() override {}
     // Paints what is held back; the document itself belongs to the painter's owner.
-    bool EndDocument() override;
+    Result EndDocument() override;
 
     // Paints what is held back: the joined lines, then the boxes.
     void Finish();

@@ -2,46 +2,56 @@
 // errors and failures, the progress bar, printing, and running without a display.
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QScrollBar>
-#include <QTest>
-
 #include "cli/maze_sheet.h"
 #include "engine/seeded_clock.h"
-#include "shell/application.h"
 #include "tests/cli/program_support.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace qw::test {
 namespace {
 
-// The canvas picture of the main window after Maze > Initialize (width x height, Done) and
-// Maze > Build, with the builder reading the seeded clock.
-QImage MainWindowCanvas(int columns, int rows, std::uint64_t seed) {
-    SeededClock clock(seed);
-    ShellParts parts;
-    parts.clock = &clock;
-    Shell shell(parts);
-    shell.Start();
-    shell.mainWindow().menuItem("menuinit")->trigger();
-    DimensionsDialog* dialog = shell.dimensionsDialog();
-    if (!dialog) return {};
-    dialog->widthBar()->setValue(columns);
-    dialog->heightBar()->setValue(rows);
-    QTest::mouseClick(dialog->doneButton(), Qt::LeftButton);
-    shell.mainWindow().menuItem("menubuild")->trigger();
-    if (shell.state().isBuilt != 1) return {};
-    return shell.canvas().image().copy();
-}
+// The main window with the builder reading the seeded clock of kSeed, in the shell tests'
+// working folder; the program writes its files there too.
+class SameWalls : public ShellTest {
+  protected:
+    static constexpr std::uint64_t kSeed = 424242;
+    static constexpr int kColumns = 20;
+    static constexpr int kRows = 15;
 
-class SameWalls : public ProgramTest {};
+    void SetUp() override {
+        ShellTest::SetUp();
+        shell_.reset();
+        ShellParts parts;
+        parts.alerts = &alerts_;
+        parts.sound = &sound_;
+        parts.end = &end_;
+        parts.printer = printer_.get();
+        parts.clock = &seeded_;
+        shell_ = std::make_unique<Shell>(parts);
+        shell_->Start();
+    }
+
+    RunResult Make(const QStringList& arguments) {
+        return RunProgram(MakeProgram(),
+                          QStringList{"--size", QStringLiteral("%1x%2").arg(kColumns).arg(kRows),
+                                      "--seed", QString::number(kSeed)} +
+                              arguments,
+                          work_.path());
+    }
+    QString File(const QString& name) const { return QDir(work_.path()).filePath(name); }
+
+    // Maze > Initialize at the size, Done, Maze > Build: the canvas picture.
+    QImage MainWindowCanvas() {
+        InitializeAndBuild(kColumns, kRows);
+        return Canvas();
+    }
+
+    SeededClock seeded_{kSeed};
+};
 
 TEST_F(SameWalls, PngSvgPdfTextAndTheMainWindowShowOneMaze) {
-    constexpr int kColumns = 20;
-    constexpr int kRows = 15;
-    constexpr std::uint64_t kSeed = 424242;
-    const QStringList common{"--size", "20x15", "--seed", QString::number(kSeed)};
     for (const char* name : {"m.png", "m.svg", "m.pdf", "m.txt"}) {
-        const RunResult r = Make(common + QStringList{"-o", name});
+        const RunResult r = Make({"-o", name});
         ASSERT_EQ(r.status, 0) << name << ": " << r.err.toStdString();
     }
 
@@ -52,32 +62,33 @@ TEST_F(SameWalls, PngSvgPdfTextAndTheMainWindowShowOneMaze) {
         ASSERT_EQ(walls.fault, "") << what;
         seen.emplace_back(what, *walls.walls);
     };
-    read("png", QImage(Path("m.png")));
-    read("svg", RenderSvg(Path("m.svg")));
-    const std::vector<QImage> pages = RenderPdf(Path("m.pdf"), 100);
+    read("png", QImage(File("m.png")));
+    read("svg", RenderSvg(File("m.svg")));
+    const std::vector<QImage> pages = RenderPdf(File("m.pdf"), 100);
     ASSERT_EQ(pages.size(), 1u);
     read("pdf", pages.front());
-    QString text = QString::fromUtf8(Bytes("m.txt"));
+    QFile textFile(File("m.txt"));
+    ASSERT_TRUE(textFile.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(textFile.readAll());
     text.chop(1);
     const TextMaze fromText = ParseMazeText(text.split('\n'), kColumns, kRows);
     ASSERT_EQ(fromText.fault, "");
     seen.emplace_back("txt", fromText.walls);
-    read("main window", MainWindowCanvas(kColumns, kRows, kSeed));
+    read("main window", MainWindowCanvas());
 
     ASSERT_EQ(seen.size(), 5u);
     for (const auto& [what, walls] : seen)
         EXPECT_TRUE(walls == seen.front().second) << what << " differs from " << seen.front().first;
-    // And they are the maze of that seed, a perfect one.
+    // And they are the maze of that seed.
     EXPECT_TRUE(seen.front().second == WallsOf(cli::MakeMaze(kColumns, kRows, kSeed, false)));
 }
 
 TEST_F(SameWalls, PngIsTheMainWindowsCanvasPicture) {
     // At a size whose canvas cells are large enough, the picture is drawn at the screen's own
-    // resolution: the very canvas image.
-    const RunResult r = Make({"--size", "20x15", "--seed", "99", "-o", "m.png"});
-    ASSERT_EQ(r.status, 0);
-    const QImage canvas = MainWindowCanvas(20, 15, 99);
-    const QImage png(Path("m.png"));
+    // resolution: it is the canvas image itself.
+    ASSERT_EQ(Make({"-o", "m.png"}).status, 0);
+    const QImage canvas = MainWindowCanvas();
+    const QImage png(File("m.png"));
     ASSERT_EQ(png.size(), canvas.size());
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
               canvas.convertToFormat(QImage::Format_RGB32));
