@@ -6,17 +6,17 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/make_options.h"
@@ -24,7 +24,8 @@
 #include "cli/progress_bar.h"
 #include "engine/maze_solve.h"
 #include "engine/units.h"
-#include "render/printer_page.h"
+#include "render/print_system.h"
+#include "render/system_printer.h"
 
 namespace qw::cli {
 
@@ -158,21 +159,26 @@ void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
     }
 }
 
+// Writes `pages` as one PDF document on the paper of `layout`.
+bool WritePdf(QIODevice& device, const std::vector<PageRef>& pages, const MakeOptions& o,
+              const QPageLayout& layout, MazeMaker& maker, ProgressBar& progress) {
+    QPdfWriter writer(&device);
+    writer.setResolution(kTwipsPerInch);
+    writer.setPageLayout(layout);
+    writer.setCreator(QString::fromLatin1(kProgram));
+    writer.setTitle(o.title.isEmpty() ? QStringLiteral("Mazes") : o.title);
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    PaintPages(writer, painter, 1.0, pages, maker, progress);
+    return painter.end();
+}
+
 // Writes the pages of `file` in `format` to `device`; false when the device refused them.
 bool WriteFile(QIODevice& device, const OutputFile& file, const MakeOptions& o,
                const QPageLayout& layout, MazeMaker& maker, ProgressBar& progress) {
     switch (o.format) {
-        case Format::Pdf: {
-            QPdfWriter writer(&device);
-            writer.setResolution(kTwipsPerInch);
-            writer.setPageLayout(layout);
-            writer.setCreator(QString::fromLatin1(kProgram));
-            writer.setTitle(o.title.isEmpty() ? QStringLiteral("Mazes") : o.title);
-            QPainter painter;
-            if (!painter.begin(&writer)) return false;
-            PaintPages(writer, painter, 1.0, file.pages, maker, progress);
-            return painter.end();
-        }
+        case Format::Pdf:
+            return WritePdf(device, file.pages, o, layout, maker, progress);
         case Format::Svg: {
             const PageRef& page = file.pages.front();
             ProgramState& s = maker.Get(page);
@@ -258,23 +264,71 @@ std::optional<QString> Emit(const OutputFile& file, const MakeOptions& o, const 
     return std::nullopt;
 }
 
-// The same pages as a PDF of the run, on the default printer.
-std::optional<QString> Print(const MakeOptions& o, const QPageLayout& layout,
-                             const QString& printerName, MazeMaker& maker, ProgressBar& progress) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(printerName);
-    printer.setDocName(o.title.isEmpty() ? QStringLiteral("Mazes") : o.title);
-    printer.setPageLayout(layout);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return QStringLiteral("cannot print on '%1': the printer could not begin the pages")
-            .arg(printerName);
-    PaintPages(printer, painter, static_cast<double>(printer.resolution()) / kTwipsPerInch,
-               AllPages(o), maker, progress);
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("cannot print on '%1': the printer did not accept the pages")
-            .arg(printerName);
-    return std::nullopt;
+// The default printer and its paper, as the print system names them.
+struct PrintTarget {
+    std::string printer;
+    std::optional<PaperSize> paper;
+};
+
+// Asks the print system for its default printer; a failure says why there is none.
+std::variant<PrintTarget, QString> FindPrinter() {
+    const std::atomic<bool> cancel{false};
+    const PrinterLookup found = FindDefaultPrinter(PrintSystemAccess{}, cancel);
+    switch (found.outcome) {
+        case PrinterLookup::Outcome::Found:
+            return PrintTarget{found.printer, found.paper};
+        case PrinterLookup::Outcome::NoPrinter:
+            return QString::fromLatin1(kNoPrinterAtAll);
+        case PrinterLookup::Outcome::NoDefault:
+            return QString::fromLatin1(kNoDefaultPrinter);
+        case PrinterLookup::Outcome::Failed:
+            return QString::fromStdString(found.reason);
+        case PrinterLookup::Outcome::NotAnswered:
+            break;
+    }
+    return QStringLiteral("The print system did not answer.");
+}
+
+// The paper of the printed pages: the one asked for, else the printer's own.
+QPageLayout PrintLayout(const MakeOptions& o, const PrintTarget& target) {
+    if (o.pageGiven || !target.paper) return SheetLayout(o.page, o.columns, o.rows);
+    constexpr double kMmPerUnit = 0.01;
+    const PaperSize& p = *target.paper;
+    return SheetLayout(
+        QPageSize(QSizeF(p.width * kMmPerUnit, p.height * kMmPerUnit), QPageSize::Millimeter),
+        o.columns, o.rows);
+}
+
+// The same pages as the PDF of the run, sent to the default printer as one job.
+std::optional<QString> Print(const MakeOptions& o, const PrintTarget& target, MazeMaker& maker,
+                             ProgressBar& progress) {
+    const QPageLayout layout = PrintLayout(o, target);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    const QString printer = QString::fromStdString(target.printer);
+    if (!WritePdf(pdf, AllPages(o), o, layout, maker, progress))
+        return QStringLiteral("cannot print on '%1': the pages could not be drawn").arg(printer);
+    const std::atomic<bool> cancel{false};
+    const QByteArray& bytes = pdf.data();
+    const JobSubmission job = SubmitPdfJob(
+        PrintSystemAccess{}, target.printer,
+        (o.title.isEmpty() ? QStringLiteral("Mazes") : o.title).toStdString(),
+        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), cancel);
+    switch (job.outcome) {
+        case JobSubmission::Outcome::Accepted:
+            return std::nullopt;
+        case JobSubmission::Outcome::Refused:
+            return QStringLiteral("cannot print on '%1': %2")
+                .arg(printer, QString::fromStdString(job.reason));
+        case JobSubmission::Outcome::Lost:
+            return QStringLiteral(
+                       "cannot print on '%1': the connection to the print system was "
+                       "lost")
+                .arg(printer);
+        case JobSubmission::Outcome::NotAnswered:
+            break;
+    }
+    return QStringLiteral("cannot print on '%1': the print system did not answer").arg(printer);
 }
 
 std::uint64_t DrawSeed() {
@@ -302,15 +356,14 @@ std::optional<int> Answer(const ParsedCommandLine& parsed, const CommandStreams&
 
 int RunMake(const MakeOptions& o, const CommandStreams& streams) {
     // Asked before anything is made: a run that cannot print writes nothing.
-    QString printerName;
+    PrintTarget target;
     if (o.print) {
-        DefaultPrinterPort port;
-        if (const Result ready = port.Available(); !ready) {
-            Say(streams.err,
-                QStringLiteral("cannot print: %1").arg(QString::fromStdString(ready.text())));
+        auto found = FindPrinter();
+        if (const auto* why = std::get_if<QString>(&found)) {
+            Say(streams.err, QStringLiteral("cannot print: %1").arg(*why));
             return kExitFailure;
         }
-        printerName = QPrinterInfo::defaultPrinter().printerName();
+        target = std::get<PrintTarget>(found);
     }
 
     const std::uint64_t seed = o.seed ? *o.seed : DrawSeed();
@@ -333,7 +386,7 @@ int RunMake(const MakeOptions& o, const CommandStreams& streams) {
         }
     }
     if (o.print) {
-        if (const auto why = Print(o, layout, printerName, maker, progress)) {
+        if (const auto why = Print(o, target, maker, progress)) {
             progress.Finish();
             Say(streams.err, *why);
             return kExitFailure;

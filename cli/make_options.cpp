@@ -147,6 +147,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return UsageError{QStringLiteral("unknown paper size '%1': try A4, Letter, Legal or A3")
                                   .arg(parser.value(page))};
         o.page = *id;
+        o.pageGiven = true;
     }
 
     if (parser.isSet(format)) {

@@ -33,6 +33,8 @@ struct MakeOptions {
     // The output name as given, %n not yet replaced; empty for none. "-" is standard output.
     QString output;
     QPageSize::PageSizeId page = QPageSize::A4;
+    // Printing takes the printer's own paper unless --page was given.
+    bool pageGiven = false;
     QString title;
     bool print = false;
     bool quiet = false;

@@ -80,7 +80,7 @@ QRectF PageMazeExtent(const ProgramState& s) {
                   kPageScale * s.cellHeight * s.gridRows);
 }
 
-QPageLayout SheetLayout(QPageSize::PageSizeId page, int columns, int rows) {
+QPageLayout SheetLayout(const QPageSize& page, int columns, int rows) {
     // The cell sizes of the grid, as InitializeGrid works them out.
     ProgramState probe;
     probe.mazeWidth = static_cast<i16>(columns);
@@ -90,7 +90,7 @@ QPageLayout SheetLayout(QPageSize::PageSizeId page, int columns, int rows) {
     const QRectF extent = PageMazeExtent(probe);
     const auto orientation =
         extent.width() > extent.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    return QPageLayout(QPageSize(page), orientation,
+    return QPageLayout(page, orientation,
                        QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
                        QPageLayout::Millimeter);
 }

@@ -29,7 +29,7 @@ QRectF PageMazeExtent(const ProgramState& s);
 // The paper for columns x rows mazes: `page` with margins of kPageMarginMm all round, turned
 // across when the maze is wider than tall.
 inline constexpr double kPageMarginMm = 15;
-QPageLayout SheetLayout(QPageSize::PageSizeId page, int columns, int rows);
+QPageLayout SheetLayout(const QPageSize& page, int columns, int rows);
 // The printable area of a page in twips, from the painter's origin at its top-left corner.
 QRectF PrintableTwips(const QPageLayout& layout);
 

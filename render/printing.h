@@ -5,6 +5,7 @@ namespace qw {
 
 struct ProgramState;
 class Alerts;
+class DrawingSurface;
 class Effects;
 class PrinterPort;
 
