@@ -23,6 +23,9 @@ class Printing : public ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
+        // A fixture that could not start without root says why.
+        if (const QString why = StateFile("skip"); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
         server_ = StateFile("server");
         out_ = StateFile("out");
         ASSERT_FALSE(server_.isEmpty() || out_.isEmpty()) << "the scheduler fixture did not run";
