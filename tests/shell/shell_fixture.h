@@ -120,11 +120,10 @@ class ShellTest : public ::testing::Test {
         answerer_ = std::make_unique<ModalAnswerer>(log_);
         shell_ = std::make_unique<Shell>(parts);
         shell_->Start();
-        // Past the splash, as the system closing it leaves the program: no click sound. What
-        // the start-up played is kept apart; the log starts with the main window open.
+        // Past the splash, as the system closing it leaves the program: no click sound. The log
+        // starts with the main window open (the start-up sound is the splash tests' concern).
         ASSERT_NE(shell_->splash(), nullptr);
         shell_->splash()->close();
-        startupLog_ = log_;
         log_.clear();
     }
 
@@ -198,7 +197,6 @@ class ShellTest : public ::testing::Test {
     QTemporaryDir work_;
     QString previousDir_;
     EventLog log_;
-    EventLog startupLog_;  // what the start-up did, before the main window opened
     QtAlerts alerts_{[this] { log_.push_back("beep"); }};
     LoggingSound sound_{log_};
     CountingEnd end_;
