@@ -77,13 +77,13 @@ FaceStore::FaceStore(QWidget* parent) : QWidget(parent) {
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("Image%1").arg(n));
         picture->setPixmap(QPixmap::fromImage(ButtonFace(n)));
+        pictures_[static_cast<std::size_t>(n - 1)] = picture;
     }
 }
 
 QPixmap FaceStore::Face(int n) const {
     if (n < 1 || n > kFaceCount) return {};
-    const auto* picture = findChild<QLabel*>(QStringLiteral("Image%1").arg(n));
-    return picture ? picture->pixmap() : QPixmap();
+    return pictures_[static_cast<std::size_t>(n - 1)]->pixmap();
 }
 
 std::chrono::nanoseconds ImageButton::FrameTime() const {

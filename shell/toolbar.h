@@ -79,6 +79,9 @@ class FaceStore : public QWidget {
     explicit FaceStore(QWidget* parent = nullptr);
     // Face n, 1..24; a null pixmap for any other n.
     QPixmap Face(int n) const;
+
+  private:
+    std::array<QLabel*, kFaceCount> pictures_{};  // Image1..Image24, face n at [n - 1]
 };
 
 // The press animation: the pressed face and a pause that keeps it up, the released face and a
