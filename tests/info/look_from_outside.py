@@ -131,6 +131,33 @@ def labels(window):
     return sorted(rows, key=lambda r: (r[2], r[1]))
 
 
+def click_toolbar_button(app, caption):
+    """Clicks the toolbar's picture button named `caption` with the mouse, as a user does. Its
+    caption label above it has the same name."""
+    main = accessible_window(app, "Quirkwall 4.0")
+    menus = (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU_BAR)
+    found = pyatspi.findAllDescendants(main, lambda a: a.name == caption and a.getRole() not in menus)
+    if not check(len(found) == 2, "no toolbar button \"%s\"" % caption):
+        return
+    boxes = [a.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for a in found]
+    button = max(boxes, key=lambda b: b.y)
+    run("xdotool", "mousemove", str(button.x + button.width // 2), str(button.y + button.height // 2),
+        "click", "1")
+    time.sleep(0.2)
+
+
+def open_window(title, menu_key=None, button=None):
+    """Opens a window from the Help menu (by its access key) or from the toolbar (by the button's
+    caption); returns its X window, its accessible window and the texts of its labels."""
+    if menu_key:
+        keys(main, "alt+h", menu_key)
+    else:
+        click_toolbar_button(app, button)
+    shown = wait_window(title)
+    window = accessible_window(app, title)
+    return shown, window, [name for name, _, _ in labels(window)]
+
+
 def press(window, name):
     buttons = pyatspi.findAllDescendants(
         window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name)
@@ -258,40 +285,37 @@ try:
     press(box, "Ok")
     check(wait_gone("About Box"), "Ok did not close the About box")
 
-    # The ordering window, modeless.
-    keys(main, "alt+h", "o")
-    ordering = wait_window("Ordering Info")
-    window = accessible_window(app, "Ordering Info")
-    texts = [name for name, _, _ in labels(window)]
+    # The ordering window, modeless: from the menu, then from the toolbar.
+    ordering, window, texts = open_window("Ordering Info", menu_key="o")
     check("Visit our WWW page" in texts, "ordering window: no heading")
     check(any("vexmoorland.example" in t for t in texts), "ordering window: no web address")
     screenshot(ordering, "ordering_window", 310, 198)
-    keys(main, "alt+h", "o")
+    click_toolbar_button(app, "Ordering")
+    time.sleep(0.5)
     check(len(windows_named("Ordering Info")) == 1, "Ordering twice gave more than one window")
     press(window, "Cancel")
     check(wait_gone("Ordering Info"), "Cancel did not close the ordering window")
 
     # The contact window, modal: the main window takes no input until Done.
-    keys(main, "alt+h", "c")
-    contact = wait_window("Contacting the Author")
-    window = accessible_window(app, "Contacting the Author")
-    texts = [name for name, _, _ in labels(window)]
+    contact, window, texts = open_window("Contacting the Author", menu_key="c")
     check("2.  Correspondence via US mail at:" in texts, "contact window: no postal line")
     check(any(t.startswith("1.  Email us via the internet at ") for t in texts),
           "contact window: no e-mail line")
     screenshot(contact, "contact_window", 270, 199)
     keys(main, "alt+h", "a")
+    click_toolbar_button(app, "About")
     time.sleep(0.5)
     check(not windows_named("About Box"), "the main window took input while contact was open")
     press(window, "Done")
     check(wait_gone("Contacting the Author"), "Done did not close the contact window")
-    keys(main, "alt+h", "a")
-    wait_window("About Box")
+    # Afterwards the About button gets through.
+    open_window("About Box", button="About")
     press(accessible_window(app, "About Box"), "Ok")
     wait_gone("About Box")
 
-    # Help with Features, twice: two viewers.
-    keys(main, "alt+h", "f")
+    # Help with Features, from the toolbar and from the menu: two viewers. (The first viewer,
+    # without a window manager to place it, covers the toolbar.)
+    click_toolbar_button(app, "Help")
     wait_window("Quirkwall Help")
     keys(main, "alt+h", "f")
     end = time.time() + 10
