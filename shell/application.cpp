@@ -29,38 +29,48 @@ Shell::Shell(ShellParts parts)
                     return FindShippedFile(QString::fromStdString(name)).toStdString();
                 }),
       parts_(parts),
-      canvas_(static_cast<int>(LogicalDpiX())),
-      window_(canvas_),
-      progress_(new ProgressWindow(&window_)),
-      ownChooser_(&window_),
-      fileDialog_(Either(parts.fileChooser, static_cast<FileChooser&>(ownChooser_))),
-      effects_(
-          state_, canvas_,
-          EffectWindows{progress_, &window_, window_.infoLabel(InfoLabel::Width),
-                        window_.infoLabel(InfoLabel::Height), window_.infoLabel(InfoLabel::Time)}),
-      commands_(CommandParts{
-          state_,
-          effects_,
-          alerts(),
-          sound(),
-          Either(parts.clock, static_cast<Clock&>(systemClock_)),
-          random_,
-          canvas_,
-          Either(parts.printer, static_cast<PrinterPort&>(defaultPrinter_)),
-          fileDialog_,
-          *this,
-          Either(parts.end, static_cast<ProgramEnd&>(applicationEnd_)),
-      }) {
+      canvas_(static_cast<int>(LogicalDpiX())) {
     // Every window of the program carries its icon.
     QGuiApplication::setWindowIcon(ProgramIcon());
-    canvas_.setChangedCallback([this] { window_.canvasView().CanvasChanged(); });
-    QObject::connect(&window_, &MainWindow::commandPicked, &window_,
-                     [this](Command command, Origin origin) { commands_.Invoke(command, origin); });
-    window_.setCloseHandler([this] {
-        commands_.Invoke(Command::Exit, Origin::CloseBox);
-        // While an operation is under way the exit waits for it; the window stays meanwhile.
-        return commands_.ended();
+    canvas_.setChangedCallback([this] {
+        if (windows_) windows_->window.canvasView().CanvasChanged();
     });
+}
+
+Shell::MainWindowParts::MainWindowParts(Shell& shell)
+    : window(shell.canvas_),
+      progress(new ProgressWindow(&window)),
+      ownChooser(&window),
+      fileDialog(Either(shell.parts_.fileChooser, static_cast<FileChooser&>(ownChooser))),
+      effects(
+          shell.state_, shell.canvas_,
+          EffectWindows{progress, &window, window.infoLabel(InfoLabel::Width),
+                        window.infoLabel(InfoLabel::Height), window.infoLabel(InfoLabel::Time)}),
+      commands(CommandParts{
+          shell.state_,
+          effects,
+          shell.alerts(),
+          shell.sound(),
+          Either(shell.parts_.clock, static_cast<Clock&>(shell.systemClock_)),
+          shell.random_,
+          shell.canvas_,
+          Either(shell.parts_.printer, static_cast<PrinterPort&>(shell.defaultPrinter_)),
+          fileDialog,
+          shell,
+          Either(shell.parts_.end, static_cast<ProgramEnd&>(shell.applicationEnd_)),
+      }) {
+    QObject::connect(&window, &MainWindow::commandPicked, &window,
+                     [this](Command command, Origin origin) { commands.Invoke(command, origin); });
+    window.setCloseHandler([this] {
+        commands.Invoke(Command::Exit, Origin::CloseBox);
+        // While an operation is under way the exit waits for it; the window stays meanwhile.
+        return commands.ended();
+    });
+}
+
+Shell::MainWindowParts& Shell::Windows() const {
+    if (!windows_) windows_ = std::make_unique<MainWindowParts>(const_cast<Shell&>(*this));
+    return *windows_;
 }
 
 Shell::~Shell() {
@@ -76,6 +86,9 @@ void Shell::Start() {
     splash_ = new SplashWindow(state_, sound(), std::move(steps));
     splash_->setAttribute(Qt::WA_DeleteOnClose);
     splash_->Load();
+    // The splash is painted and waits for OK (or has already closed): the main window is built
+    // now, off the way to the first window on screen.
+    Windows();
 }
 
 void Shell::DismissSplash() {
@@ -85,24 +98,27 @@ void Shell::DismissSplash() {
 }
 
 void Shell::LoadMainWindow() {
-    window_.move(TwipsPoint(state_.windowPlace.windowLeft, state_.windowPlace.windowTop));
-    window_.resize(TwipsSize(state_.windowPlace.windowWidth, state_.windowPlace.windowHeight));
-    window_.show();
-    window_.setWindowTitle(QStringLiteral("Quirkwall 4.0"));
+    MainWindowParts& parts = Windows();
+    MainWindow& window = parts.window;
+    window.move(TwipsPoint(state_.windowPlace.windowLeft, state_.windowPlace.windowTop));
+    window.resize(TwipsSize(state_.windowPlace.windowWidth, state_.windowPlace.windowHeight));
+    window.show();
+    window.setWindowTitle(QStringLiteral("Quirkwall 4.0"));
     state_.isBuilt = 0;
-    DrawButtonFrames(window_.formImage());
+    DrawButtonFrames(window.formImage());
     YieldEvents(1);
     YieldEvents(1);
     for (const Command command : kFaceLoadingOrder) {
         const ToolbarButton* b = FindToolbarButton(command);
-        window_.button(command)->ShowFace(b->releasedFace, faces_.Face(b->releasedFace));
+        window.button(command)->ShowFace(b->releasedFace, parts.faces.Face(b->releasedFace));
     }
 }
 
 void Shell::PressButton(Command command) {
-    ImageButton* button = window_.button(command);
+    MainWindowParts& parts = Windows();
+    ImageButton* button = parts.window.button(command);
     const ToolbarButton* b = FindToolbarButton(command);
-    if (button && b) qw::PressButton(*button, faces_, b->pressedFace, b->releasedFace);
+    if (button && b) qw::PressButton(*button, parts.faces, b->pressedFace, b->releasedFace);
 }
 
 DimensionsDialog* Shell::dimensionsDialog() const {
@@ -114,10 +130,10 @@ void Shell::ShowDimensions() {
     // loads a new one from the current size fields.
     if (dimensions_ && !dimensions_->isVisible()) dimensions_ = nullptr;
     if (!dimensions_) {
-        dimensions_ = new DimensionsDialog(state_, sound(), &window_);
+        dimensions_ = new DimensionsDialog(state_, sound(), &mainWindow());
         QPointer<DimensionsDialog> dialog = dimensions_;
         QObject::connect(dimensions_, &DimensionsDialog::doneClicked, dimensions_, [this, dialog] {
-            commands_.DimensionsDone(
+            commands().DimensionsDone(
                 [dialog](Pointer pointer) {
                     if (!dialog) return;
                     if (pointer == Pointer::Hourglass)
@@ -140,7 +156,7 @@ QString Shell::SettingsPath() const {
 }
 
 void Shell::ShowSound() {
-    SoundDialog dialog(state_, sound(), &window_);
+    SoundDialog dialog(state_, sound(), &mainWindow());
     dialog.exec();
     // Save writes the file once the dialog has gone, so its message stands alone.
     if (dialog.outcome() == SoundDialog::Outcome::Save)
@@ -148,8 +164,9 @@ void Shell::ShowSound() {
 }
 
 CommandWindows::Geometry Shell::MainWindowGeometry() const {
-    const QPoint place = window_.pos();
-    const QSize size = window_.size();
+    const MainWindow& window = Windows().window;
+    const QPoint place = window.pos();
+    const QSize size = window.size();
     return {PixelsToTwipsX(place.x()), PixelsToTwipsY(place.y()), PixelsToTwipsX(size.width()),
             PixelsToTwipsY(size.height())};
 }

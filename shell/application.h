@@ -45,7 +45,8 @@ class Shell : private CommandWindows {
     Shell& operator=(const Shell&) = delete;
 
     // The program's start: the splash window loads (Form_Load of Form1) and then waits for OK;
-    // closing it runs DismissSplash.
+    // closing it runs DismissSplash. The main window and what works through it are built once
+    // the splash is on screen, unless something asked for them before.
     void Start();
     // The closing sequence of the splash: the start of the maze life cycle, then the main
     // window's load.
@@ -57,16 +58,17 @@ class Shell : private CommandWindows {
     void setSettingsFile(QString path) { settingsFile_ = std::move(path); }
 
     ProgramState& state() { return state_; }
-    MainWindow& mainWindow() { return window_; }
-    ProgressWindow& progressWindow() { return *progress_; }
+    // The main window and the parts below are built on first use.
+    MainWindow& mainWindow() { return Windows().window; }
+    ProgressWindow& progressWindow() { return *Windows().progress; }
     CanvasSurface& canvas() { return canvas_; }
-    const FaceStore& faces() const { return faces_; }
-    CommandTable& commands() { return commands_; }
+    const FaceStore& faces() const { return Windows().faces; }
+    CommandTable& commands() { return Windows().commands; }
     // The beep and message box, and the sound player, given or the program's own.
     Alerts& alerts() { return parts_.alerts ? *parts_.alerts : ownAlerts_; }
     SoundPlayer& sound() { return parts_.sound ? *parts_.sound : ownSound_; }
-    ShellEffects& effects() { return effects_; }
-    CommonDialog& fileDialog() { return fileDialog_; }
+    ShellEffects& effects() { return Windows().effects; }
+    CommonDialog& fileDialog() { return Windows().fileDialog; }
     // The Dimensions dialog while it is open, else null.
     DimensionsDialog* dimensionsDialog() const;
 
@@ -74,6 +76,19 @@ class Shell : private CommandWindows {
     void LoadMainWindow();
 
   private:
+    // The main window with the toolbar's faces, and the parts that act on its widgets.
+    struct MainWindowParts {
+        explicit MainWindowParts(Shell& shell);
+        FaceStore faces;
+        MainWindow window;
+        ProgressWindow* progress;  // owned by the main window
+        QtFileChooser ownChooser;
+        CommonDialog fileDialog;
+        ShellEffects effects;
+        CommandTable commands;
+    };
+    MainWindowParts& Windows() const;
+
     void PressButton(Command command) override;
     void ShowDimensions() override;
     void ShowSound() override;
@@ -90,13 +105,7 @@ class Shell : private CommandWindows {
     ShellParts parts_;
 
     CanvasSurface canvas_;
-    FaceStore faces_;
-    MainWindow window_;
-    ProgressWindow* progress_ = nullptr;  // owned by the main window
-    QtFileChooser ownChooser_;
-    CommonDialog fileDialog_;
-    ShellEffects effects_;
-    CommandTable commands_;
+    mutable std::unique_ptr<MainWindowParts> windows_;
     QPointer<DimensionsDialog> dimensions_;
     QString settingsFile_;
     QPointer<SplashWindow> splash_;

@@ -32,12 +32,13 @@ int main(int argc, char** argv) {
     // The program ends through its exit sequence only, never because a window was closed.
     QApplication::setQuitOnLastWindowClosed(false);
     qw::Shell shell;
+    // The splash comes first; the main window is built once the splash is on screen.
+    shell.Start();
+    if (shell.commands().ended()) return 0;
     qw::LinuxSystemInfo reports;
     qw::InformationWindows information(
         {reports, shell.alerts(), [&shell] { qw::PlayClick(shell.state().soundOn, shell.sound()); },
          &shell.mainWindow()});
     shell.commands().setHelpMenuWindows(&information);
-    shell.Start();
-    if (shell.commands().ended()) return 0;
     return QApplication::exec();
 }
