@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -487,6 +489,62 @@ TEST_F(ProgramStart, SettingsMessagesComeOverTheSplashBeforeTheLogos) {
     EXPECT_TRUE(QFile::exists(QDir(work_.path()).filePath(kSettingsFileName)));
     const PictureBox* box = shell_->splash()->logoBox(1);
     EXPECT_NE(box->image().pixel(100, 100), box->background().rgb()) << "logos drawn afterwards";
+}
+
+// The main windows among the top-level widgets.
+std::vector<QWidget*> MainWindows() {
+    std::vector<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Form2")) found.push_back(w);
+    return found;
+}
+
+// Runs `painted` when the widget named `name` is first painted.
+class FirstPaintWatcher : public QObject {
+  public:
+    FirstPaintWatcher(QString name, std::function<void()> painted)
+        : name_(std::move(name)), painted_(std::move(painted)) {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaintWatcher() override { qApp->removeEventFilter(this); }
+    bool seen() const { return seen_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen_ && event->type() == QEvent::Paint && watched->objectName() == name_) {
+            seen_ = true;
+            painted_();
+        }
+        return false;
+    }
+
+  private:
+    QString name_;
+    std::function<void()> painted_;
+    bool seen_ = false;
+};
+
+// The splash is painted before the main window is built; the main window is there, hidden, by
+// the time the splash waits for OK, and OK opens it.
+TEST_F(ProgramStart, TheMainWindowIsBuiltOnlyAfterTheSplashIsPainted) {
+    WriteSettings(" 0 ");
+    SetUpShell();
+    const std::vector<QWidget*> before = MainWindows();
+    std::vector<QWidget*> atFirstPaint;
+    {
+        FirstPaintWatcher watcher(QStringLiteral("Form1"), [&] { atFirstPaint = MainWindows(); });
+        shell_->Start();
+        ASSERT_TRUE(watcher.seen()) << "the splash was painted during its load";
+    }
+    EXPECT_EQ(atFirstPaint, before) << "no main window yet when the splash is first painted";
+    const std::vector<QWidget*> after = MainWindows();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), &shell_->mainWindow()), 1);
+    EXPECT_FALSE(shell_->mainWindow().isVisible());
+
+    QTest::mouseClick(shell_->splash()->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(shell_->mainWindow().isVisible());
+    EXPECT_EQ(shell_->mainWindow().windowTitle(), QStringLiteral("Quirkwall 4.0"));
 }
 
 }  // namespace
