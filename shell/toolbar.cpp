@@ -7,6 +7,7 @@
 #include "assets/button_faces.h"
 #include "shell/form_image.h"
 #include "shell/layout.h"
+#include "shell/toolbar_accessibility.h"
 #include "shell/yield_events.h"
 
 namespace qw {
@@ -43,6 +44,7 @@ const ToolbarButton* FindToolbarButton(Command command) {
 ImageButton::ImageButton(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setScaledContents(false);
+    InstallToolbarAccessibility();
 }
 
 void ImageButton::ShowFace(int n, const QPixmap& picture) {

@@ -58,6 +58,8 @@ class ImageButton : public QLabel {
     std::chrono::nanoseconds FrameTime() const;
 
   signals:
+    // A press with the mouse, or the press action of an assistive tool: both go down the same
+    // path.
     void clicked();
 
   protected:
