@@ -1,6 +1,6 @@
 // A worksheet of quirkwall-make: 20 mazes with their answer keys into one PDF, against a
-// reference that puts the same pages into the same kind of PDF with every wall its own line,
-// drawn in one batch per page.
+// reference that builds and searches the same mazes and puts the same pages into the same kind
+// of PDF with every wall its own line, drawn in one batch per page.
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -73,17 +73,19 @@ class BatchedSurface : public qw::DrawingSurface {
     std::vector<QRectF> boxes;
 };
 
-// The same pages with the mazes made beforehand: the reference only draws and writes.
+// The same work with the walls unjoined: every maze built and searched from its seed, kept for
+// its answer page as the worksheet keeps it, and the same pages written.
 void BM_ReferenceWorksheetUnjoined(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
-    std::vector<qw::ProgramState> mazes;
-    for (int k = 0; k < kWorksheetMazes; ++k)
-        mazes.push_back(qw::cli::MakeMaze(side, side, kWorksheetSeed + k, true));
     const QPageLayout layout = qw::cli::SheetLayout(QPageSize::A4, side, side);
     const QRectF area = qw::cli::PrintableTwips(layout);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("reference.pdf");
     for (auto _ : state) {
+        std::vector<qw::ProgramState> mazes;
+        mazes.reserve(kWorksheetMazes);
+        for (int k = 0; k < kWorksheetMazes; ++k)
+            mazes.push_back(qw::cli::MakeMaze(side, side, kWorksheetSeed + k, true));
         QPdfWriter writer(pdf);
         writer.setResolution(qw::kTwipsPerInch);
         writer.setPageLayout(layout);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -116,14 +117,10 @@ class MazeMaker {
     }
 
     ProgramState& Get(const PageRef& page) {
+        Settle();
         auto it = kept_.find(page.number);
-        if (it == kept_.end()) {
-            if (static_cast<long>(kept_.size()) >= keep_) kept_.erase(kept_.begin());
-            it =
-                kept_
-                    .emplace(page.number, MakeMaze(o_.columns, o_.rows, SeedOf(page.number), false))
-                    .first;
-        }
+        if (it == kept_.end())
+            it = Keep(page.number, MakeMaze(o_.columns, o_.rows, SeedOf(page.number), false));
         ProgramState& s = it->second;
         if (page.answer && s.solutionStale == 1) {
             NullEffects fx;
@@ -132,15 +129,51 @@ class MazeMaker {
         return s;
     }
 
+    // Starts making what Get(page) needs on a worker thread while the maze numbered `painting`
+    // is painted: the build of a maze not kept, or the search of a kept one for its answer page.
+    // A maze comes from its seed alone, so it is the same maze; the maze being painted is never
+    // touched.
+    void Prepare(const PageRef& page, int painting) {
+        if (building_.valid() || solving_.valid() || page.number == painting) return;
+        auto it = kept_.find(page.number);
+        if (it == kept_.end()) {
+            building_ =
+                std::async(std::launch::async,
+                           [columns = o_.columns, rows = o_.rows, seed = SeedOf(page.number),
+                            solve = page.answer] { return MakeMaze(columns, rows, seed, solve); });
+            buildingNumber_ = page.number;
+        } else if (page.answer && it->second.solutionStale == 1) {
+            solving_ = std::async(std::launch::async, [&s = it->second] {
+                NullEffects fx;
+                SolveMaze(s, fx);
+            });
+        }
+    }
     QString HeadingOf(const PageRef& page) const {
         return Heading(o_.title, page.number, SeedOf(page.number), page.answer);
     }
 
   private:
+    using Kept = std::map<int, ProgramState>;
+
+    Kept::iterator Keep(int number, ProgramState s) {
+        if (static_cast<long>(kept_.size()) >= keep_) kept_.erase(kept_.begin());
+        return kept_.emplace(number, std::move(s)).first;
+    }
+
+    // Waits for the work Prepare started and keeps what it made.
+    void Settle() {
+        if (solving_.valid()) solving_.get();
+        if (building_.valid()) Keep(buildingNumber_, building_.get());
+    }
+
     const MakeOptions& o_;
     std::uint64_t firstSeed_;
     long keep_;
-    std::map<int, ProgramState> kept_;
+    Kept kept_;
+    std::future<ProgramState> building_;
+    int buildingNumber_ = 0;
+    std::future<void> solving_;
 };
 
 // Paints `pages` on a paged device whose painter is active, twips scaled by `scale`.
@@ -148,12 +181,15 @@ void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
                 const std::vector<PageRef>& pages, MazeMaker& maker, ProgressBar& progress) {
     const QRectF area = PrintableTwips(device.pageLayout());
     bool first = true;
-    for (const PageRef& page : pages) {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const PageRef& page = pages[i];
         if (!first) device.newPage();
         first = false;
+        ProgramState& s = maker.Get(page);
+        if (i + 1 < pages.size()) maker.Prepare(pages[i + 1], page.number);
         painter.save();
         painter.scale(scale, scale);
-        PaintSheet(painter, area, maker.Get(page), page.answer, maker.HeadingOf(page));
+        PaintSheet(painter, area, s, page.answer, maker.HeadingOf(page));
         painter.restore();
         progress.Advance();
     }
