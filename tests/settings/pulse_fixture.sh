@@ -3,8 +3,8 @@
 #   pulse_fixture.sh start STATE_DIR   starts the server, a silence stream that keeps the sink
 #                                      at low latency, and waits until the server answers
 #   pulse_fixture.sh stop STATE_DIR    stops both by their PIDs and removes everything
-# STATE_DIR then holds: server (the value for PULSE_SERVER), sink (the null sink's name) and the
-# PIDs. The server has a runtime folder and home of its own and listens on its own socket only;
+# STATE_DIR then holds: server (the value for PULSE_SERVER), sink (the null sink's name), the
+# PIDs and the watcher's. The server has a runtime folder and home of its own and listens on its own socket only;
 # the machine's default sound server and its socket are not touched.
 set -eu
 
@@ -25,6 +25,9 @@ stop_pid() {
 }
 
 stop() {
+    if [ -f "$state/watcher" ]; then
+        kill "$(cat "$state/watcher")" 2>/dev/null || true
+    fi
     stop_pid "$state/silence.pid"
     stop_pid "$state/pulse.pid"
     if [ -f "$state/base" ]; then
@@ -87,6 +90,17 @@ done
 pacat --playback --device="$sink" --latency-msec=10 --raw --format=s16le --rate=44100 \
     --channels=1 </dev/zero >/dev/null 2>&1 &
 echo $! > "$state/silence.pid"
+
+# Whoever started the fixture (ctest) may be killed before the stop step runs: a watcher in a
+# session of its own then stops the server and the silence stream and removes their folder,
+# once that process has gone. The stop step ends the watcher first.
+setsid sh -c '
+    while kill -0 "$1" 2>/dev/null && kill -0 "$2" 2>/dev/null; do sleep 1; done
+    kill "$3" "$2" 2>/dev/null
+    rm -rf "$4"
+' watcher "$PPID" "$(cat "$state/pulse.pid")" "$(cat "$state/silence.pid")" "$base" \
+    </dev/null >/dev/null 2>&1 &
+echo $! > "$state/watcher"
 
 echo "$server" > "$state/server"
 echo "$sink" > "$state/sink"
