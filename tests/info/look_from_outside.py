@@ -18,6 +18,9 @@ import pyatspi
 
 PROGRAM, SHOTS = sys.argv[1], sys.argv[2]
 failures = []
+# How long a window or an answer may take: a program built with the sanitizers, started while
+# every processor is busy with other tests, can take many seconds.
+WAIT_SECONDS = 60.0
 
 
 def fail(message):
@@ -41,7 +44,7 @@ def windows_named(title):
     return result.stdout.split()
 
 
-def wait_window(title, timeout=10.0):
+def wait_window(title, timeout=WAIT_SECONDS):
     end = time.time() + timeout
     while time.time() < end:
         ids = windows_named(title)
@@ -52,7 +55,7 @@ def wait_window(title, timeout=10.0):
     raise SystemExit("look_from_outside: no window \"%s\"" % title)
 
 
-def wait_gone(title, timeout=5.0):
+def wait_gone(title, timeout=WAIT_SECONDS):
     end = time.time() + timeout
     while time.time() < end:
         if not windows_named(title):
@@ -78,7 +81,7 @@ def painted(path):
     return count(True), count(False)
 
 
-def screenshot(window, name, width, height, timeout=5.0):
+def screenshot(window, name, width, height, timeout=WAIT_SECONDS):
     """Saves the window's picture and checks its size and that text is painted on its light
     background; a window that has not painted yet is given a moment."""
     path = os.path.join(SHOTS, name + ".png")
@@ -98,7 +101,7 @@ def screenshot(window, name, width, height, timeout=5.0):
     return path
 
 
-def application(name, timeout=20.0):
+def application(name, timeout=WAIT_SECONDS):
     end = time.time() + timeout
     while time.time() < end:
         try:
@@ -111,7 +114,7 @@ def application(name, timeout=20.0):
     raise SystemExit("look_from_outside: %s is not in the accessibility tree" % name)
 
 
-def accessible_window(app, title, timeout=5.0):
+def accessible_window(app, title, timeout=WAIT_SECONDS):
     end = time.time() + timeout
     while time.time() < end:
         for window in app:
@@ -234,7 +237,7 @@ try:
     app = application(os.path.basename(PROGRAM))
     # A splash window that waits for Ok comes first.
     main = None
-    end = time.time() + 15
+    end = time.time() + WAIT_SECONDS
     while main is None and time.time() < end:
         ids = windows_named("Quirkwall 4.0")
         if ids:
@@ -254,9 +257,14 @@ try:
     # The About box: fixed rows at once, the memory figures after the first tick.
     keys(main, "alt+h", "a")
     about = wait_window("About Box")
-    time.sleep(1.5)
     box = accessible_window(app, "About Box")
-    texts = [name for name, _, _ in labels(box)]
+    # The memory rows are filled by the box's first tick, a second after it opens.
+    end = time.time() + WAIT_SECONDS
+    while True:
+        texts = [name for name, _, _ in labels(box)]
+        if any(kilobytes(name) is not None for name in texts) or time.time() > end:
+            break
+        time.sleep(0.2)
     print("About box labels:", texts)
     want = expected_fixed_rows()
     for key in ("owner", "organization", "kind", "version", "build", "processor"):
@@ -318,7 +326,7 @@ try:
     click_toolbar_button(app, "Help")
     wait_window("Quirkwall Help")
     keys(main, "alt+h", "f")
-    end = time.time() + 10
+    end = time.time() + WAIT_SECONDS
     while len(windows_named("Quirkwall Help")) < 2 and time.time() < end:
         time.sleep(0.2)
     shown = windows_named("Quirkwall Help")
@@ -331,7 +339,7 @@ try:
 
     keys(main, "alt+f", "e")
     try:
-        program.wait(timeout=10)
+        program.wait(timeout=WAIT_SECONDS)
     except subprocess.TimeoutExpired:
         fail("File > Exit did not end the program")
 finally:

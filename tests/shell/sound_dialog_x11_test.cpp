@@ -1,6 +1,7 @@
 // sndonoffform as an X server holds it: the hints it gives the window manager (a close box, one
 // size only, no minimise or maximise button), and its close through the window manager,
 // which applies nothing.
+#include <QElapsedTimer>
 #include <QRadioButton>
 
 #include "shell/sound_dialog.h"
@@ -24,6 +25,11 @@ constexpr std::uint32_t kDecorationMaximize = 1u << 6;
 // WM_NORMAL_HINTS: flags, then x, y, width, height, smallest width and height, largest ones.
 constexpr std::uint32_t kSizeHintsMinimum = 1u << 4;
 constexpr std::uint32_t kSizeHintsMaximum = 1u << 5;
+// Qt now and then drops a close request of the window system (seen on these X servers for the
+// splash and for a bare window alike): as a user would press the close box again, the request
+// is repeated after a pause while the dialog stays up, a few times at most.
+constexpr int kCloseRequests = 10;
+constexpr qint64 kCloseRequestPauseMs = 500;
 
 class SoundDialogX11Test : public ShellTest {
   protected:
@@ -37,10 +43,27 @@ class SoundDialogX11Test : public ShellTest {
 TEST_F(SoundDialogX11Test, WindowManagerCloseBoxAppliesNothing) {
     S().soundOn = 1;
     bool asked = false;
+    int closeRequests = 0;
+    QElapsedTimer sinceRequest;
     answerer_->onDialog = [&](QDialog& modal) {
         auto* dialog = qobject_cast<SoundDialog*>(&modal);
         ASSERT_NE(dialog, nullptr);
-        if (asked || !QTest::qWaitForWindowExposed(dialog)) return;
+        if (asked) {
+            if (sinceRequest.elapsed() < kCloseRequestPauseMs) return;
+            if (closeRequests == kCloseRequests) {
+                ADD_FAILURE() << "the dialog did not close when asked " << closeRequests
+                              << " times";
+                dialog->reject();
+                return;
+            }
+            X11Connection again;
+            ASSERT_TRUE(again.ok());
+            again.AskToClose(WindowId(*dialog));
+            ++closeRequests;
+            sinceRequest.restart();
+            return;
+        }
+        if (!QTest::qWaitForWindowExposed(dialog)) return;
         asked = true;
         X11Connection x;
         ASSERT_TRUE(x.ok());
@@ -72,6 +95,8 @@ TEST_F(SoundDialogX11Test, WindowManagerCloseBoxAppliesNothing) {
 
         dialog->soundOffOption()->setChecked(true);
         x.AskToClose(WindowId(*dialog));
+        ++closeRequests;
+        sinceRequest.start();
     };
     Pick(Command::Sound, Origin::Toolbar);
     answerer_->onDialog = nullptr;

@@ -18,6 +18,35 @@ start_xvfb
 # No sound server: the start-up sound gives way at once.
 export PULSE_SERVER="unix:$WORK/no-sound-server"
 
+# The program's visible windows.
+program_windows() { xdotool search --onlyvisible --classname '^quirkwall$' 2>/dev/null || true; }
+
+# The program's visible window other than the message box $1: the splash beneath it.
+splash_under() {
+    local id
+    id=$(program_windows | grep -vx "$1" | head -n 1)
+    [ -n "$id" ] && echo "$id"
+}
+
+# The splash, before the main window: the program's one visible window.
+splash_shown() { ! main_shown && [ -n "$(program_windows)" ]; }
+
+# Whether window $1 is at ($2, $3).
+window_at() {
+    local X Y
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 1
+    [ "$X,$Y" = "$2,$3" ]
+}
+
+# The logo boxes of the splash at ($1, $2) on the screen now, as the probe checks them; $3 is ""
+# or "blank".
+logos_on_screen() {
+    import -window root "$WORK/shot.png" && "$PROBE" "$WORK/shot.png" "$1" "$2" "$LOGOS" ${3:-}
+}
+
+# One main window and no other window of the program.
+only_main_shown() { [ "$(program_windows | wc -l)" = 1 ] && main_shown; }
+
 # Starts `program` in an empty folder, answers the settings messages, checks the splash and
 # closes it. $2: "" or "blank"; $3: "ok" (its button) or "system" (the window manager's close).
 # The window system's close is tried in a folder that already has a settings file, so that no
@@ -38,14 +67,14 @@ splash_then_main() {
         box=$(window "$title")
         if [ "$title" = "Settings Error" ] && [ "$mode" != blank ]; then
             # Over the splash, before the logos: the message moved aside, both boxes are blank.
-            splash=$( (xdotool search --onlyvisible --classname '^quirkwall$' 2>/dev/null || true) |
-                grep -vx "$box" | head -n 1)
-            [ -n "$splash" ] || fail "no splash under the message"
+            # The message stays up all the while, so the screen is looked at until the splash
+            # has painted the part the message uncovered.
+            eventually splash_under "$box" >/dev/null || fail "no splash under the message"
+            splash=$(splash_under "$box")
             xdotool windowmove "$box" 0 0
-            sleep 0.5
+            eventually window_at "$box" 0 0 || fail "the message was not moved aside"
             eval "$(xdotool getwindowgeometry --shell "$splash")"
-            import -window root "$WORK/shot.png"
-            "$PROBE" "$WORK/shot.png" "$X" "$Y" "$LOGOS" blank ||
+            eventually logos_on_screen "$X" "$Y" blank ||
                 fail "logos drawn before the settings message was answered"
         fi
         keys "$box" Return
@@ -56,25 +85,31 @@ splash_then_main() {
     # Centred on 1280 x 1024 pixels: (19200 - 7830) \ 2 and (15360 - 4080) \ 2 twips.
     [ "$X,$Y,$WIDTH,$HEIGHT" = "379,376,522,272" ] ||
         fail "splash at $X,$Y size ${WIDTH}x$HEIGHT, not 379,376 522x272"
-    sleep 0.5
-    import -window root "$WORK/shot.png"
-    "$PROBE" "$WORK/shot.png" "$X" "$Y" "$LOGOS" $mode || fail "logo boxes wrong ($mode)"
+    eventually logos_on_screen "$X" "$Y" $mode || fail "logo boxes wrong ($mode)"
 
     if [ "$closing" = ok ]; then
         press_splash_ok_until_main "$splash" >/dev/null
     else
         # Qt now and then drops the first close request of a window of this X server; as a user
         # would press the close box again, the request is repeated until the splash goes.
-        local tries=0
+        # A request is repeated only while the splash is still shown: one that was taken may
+        # leave the main window a while to show.
+        local tries=0 end=$((SECONDS + WINDOW_WAIT_SECONDS))
         until main_shown; do
-            [ "$tries" -lt 5 ] || fail "the splash did not close when asked $tries times"
-            "$WM_CLOSE" "$splash" || fail "could not ask the splash to close"
-            tries=$((tries + 1))
-            sleep 0.5
+            [ "$SECONDS" -lt "$end" ] || fail "no main window after $tries close request(s)"
+            if splash_shown; then
+                [ "$tries" -lt 5 ] || fail "the splash did not close when asked $tries times"
+                "$WM_CLOSE" "$splash" || fail "could not ask the splash to close"
+                tries=$((tries + 1))
+                sleep 0.5
+            else
+                sleep 0.1
+            fi
         done
         echo "splash_xvfb: closed by the window system after $tries request(s)"
     fi
-    sleep 0.3
+    # The splash is hidden as the main window shows; the screen is given a moment for that.
+    eventually only_main_shown || true
     [ "$( (xdotool search --onlyvisible --name '^Quirkwall 4\.0$' 2>/dev/null || true) | wc -l)" = 1 ] ||
         fail "not one main window"
     [ "$( (xdotool search --onlyvisible --classname '^quirkwall$' 2>/dev/null || true) | wc -l)" = 1 ] ||

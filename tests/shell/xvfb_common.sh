@@ -24,11 +24,16 @@ fail() {
     exit 1
 }
 
-# A free display, chosen by the server itself and written to the pipe.
+# A free display, chosen by the server itself and written to the pipe. By default the server
+# resets itself whenever its last client disconnects, and a client that connects during the
+# reset is turned away ("could not connect to display"): the program started after an xdotool
+# call or after the previous program ended, the accessibility bus's launcher leaving just as the
+# program starts. -noreset keeps the server as it is for the whole test.
 start_xvfb() {
     mkfifo "$WORK/display"
     exec {DISPLAY_FD}<>"$WORK/display"
-    Xvfb -displayfd "$DISPLAY_FD" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$DISPLAY_FD" -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local number
     read -r -t 10 -u "$DISPLAY_FD" number || fail "Xvfb did not start"
@@ -38,12 +43,16 @@ start_xvfb() {
 
 pause() { sleep "${1:-0.3}"; }
 
+# How long a window may take to show: a program built with the sanitizers, started while every
+# processor is busy with other tests, can take many seconds to its first window.
+WINDOW_WAIT_SECONDS=60
+
 # The first visible window of `xdotool search --onlyvisible` with the given options, looked for
-# every 50 ms for up to 10 s. A window that goes away while xdotool looks at it makes xdotool
-# fail with an X error; the search is then simply made again.
+# every 50 ms for up to WINDOW_WAIT_SECONDS. A window that goes away while xdotool looks at it
+# makes xdotool fail with an X error; the search is then simply made again.
 find_window() {
-    local id
-    for _ in $(seq 200); do
+    local id end=$((SECONDS + WINDOW_WAIT_SECONDS))
+    while [ "$SECONDS" -lt "$end" ]; do
         id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1) || true
         if [ -n "$id" ]; then
             echo "$id"
@@ -52,6 +61,16 @@ find_window() {
         sleep 0.05
     done
     return 1
+}
+
+# Runs the command every 0.2 s until it succeeds, for up to WINDOW_WAIT_SECONDS; fails when it
+# never does. For what the screen shows a moment after the window system was asked for it.
+eventually() {
+    local end=$((SECONDS + WINDOW_WAIT_SECONDS))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.2
+    done
 }
 
 # The visible window whose title is exactly $1.
@@ -76,9 +95,9 @@ main_shown() { xdotool search --onlyvisible --name '^Quirkwall 4\.0$' >/dev/null
 # every 0.1 s until the main window shows: presses made while the splash still loads are
 # dropped. Prints the milliseconds from the first press to the main window.
 press_splash_ok_until_main() {
-    local splash=$1 start
+    local splash=$1 start end=$((SECONDS + WINDOW_WAIT_SECONDS))
     start=$(date +%s%3N)
-    for _ in $(seq 150); do
+    while [ "$SECONDS" -lt "$end" ]; do
         xdotool mousemove --window "$splash" 56 232 click 1 2>/dev/null || true
         pause 0.1
         if main_shown; then
