@@ -25,7 +25,9 @@ bool ReadSettingsItems(std::string contents, ProgramState& s) {
 
 void LoadSettings(ProgramState& s, Alerts& alerts, const QString& path) {
     std::string contents;
-    if (ReadWholeFile(path, contents) && ReadSettingsItems(std::move(contents), s)) return;
+    if (ReadSmallRegularFile(path, kSettingsFileLimit, contents) &&
+        ReadSettingsItems(std::move(contents), s))
+        return;
     alerts.Beep();
     alerts.Message(kSettingsErrorText, kSettingsErrorTitle);
     SaveSettings(s, alerts, path);

@@ -21,15 +21,6 @@ Result Failed(const QFileDevice& file) { return Result::Failure(file.errorString
 
 }  // namespace
 
-Result ReadWholeFile(const QString& path, std::string& contents) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Failed(file);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return Failed(file);
-    contents.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return Result::Success();
-}
-
 Result ReadSmallRegularFile(const QString& path, std::size_t limit, std::string& contents) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -67,6 +58,9 @@ Result ReadSmallRegularFile(const QString& path, std::size_t limit, std::string&
 }
 
 Result WriteWholeFile(const QString& path, const std::string& bytes, WhenNoTemporaryFile fallback) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return Result::Failure("It is not a regular file, so it was not replaced.");
     // An uncommitted QSaveFile discards its temporary file.
     QSaveFile file(path);
     file.setDirectWriteFallback(fallback == WhenNoTemporaryFile::WriteInPlace);

@@ -9,9 +9,6 @@
 
 namespace qw {
 
-// The whole file into `contents`; a failure when it cannot be opened or read.
-Result ReadWholeFile(const QString& path, std::string& contents);
-
 // The whole file into `contents`; a failure when it cannot be opened or read, is not a regular
 // file, or holds more than `limit` bytes. It is opened without blocking, so that a FIFO or a device
 // in its place cannot hold the caller up, and is checked after opening, so that what is checked is
@@ -26,8 +23,9 @@ enum class WhenNoTemporaryFile {
 };
 
 // Replaces the file with `bytes`. The old contents stay in place until the new ones are complete
-// on disk; a failed write leaves no temporary file behind. A failure when the file was not
-// written.
+// on disk; a failed write leaves no temporary file behind. A name that stands for something other
+// than a regular file (a FIFO, a device, a folder, a link to one) is left as it is: replacing it
+// would put a file in place of the node. A failure when the file was not written.
 Result WriteWholeFile(const QString& path, const std::string& bytes, WhenNoTemporaryFile fallback);
 
 }  // namespace qw

@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -242,6 +245,38 @@ TEST_P(SettingsFileTest, FileStateAndMessages) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO under the file's name: the start-up neither waits for a writer nor replaces the node;
+// it reports the file as unreadable and the save as failed, as for a folder in its place.
+TEST(SettingsFileSpecial, FifoInPlaceOfTheFileDoesNotHoldTheStartUp) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QString::fromLatin1(kSettingsFileName));
+    const QByteArray fifo = QFile::encodeName(path);
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+
+    ProgramState state;
+    SetFields(state, kDefaults);
+    test::AlertsRecorder alerts;
+    auto load = std::async(std::launch::async, [&] { LoadSettings(state, alerts, path); });
+    const bool finished = load.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!finished) {
+        // Lets a reader that blocked in open() go, so that the test can end.
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    load.wait();
+
+    EXPECT_TRUE(finished) << "the start-up waited for a writer on the FIFO";
+    EXPECT_EQ(alerts.calls, (Calls{kBeep, kErrorBox, kBeep}));
+    EXPECT_EQ(FieldsOf(state), kDefaults);
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO was replaced";
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{kSettingsFileName});
+}
 
 // Runs `body` in a child process under an ordinary user's id, where the folder's permissions
 // apply (the tests run as root, who passes them). The child's exit status is returned.
