@@ -25,11 +25,6 @@ constexpr std::uint32_t kDecorationMaximize = 1u << 6;
 // WM_NORMAL_HINTS: flags, then x, y, width, height, smallest width and height, largest ones.
 constexpr std::uint32_t kSizeHintsMinimum = 1u << 4;
 constexpr std::uint32_t kSizeHintsMaximum = 1u << 5;
-// Qt now and then drops a close request of the window system (seen on these X servers for the
-// splash and for a bare window alike): as a user would press the close box again, the request
-// is repeated after a pause while the dialog stays up, a few times at most.
-constexpr int kCloseRequests = 10;
-constexpr qint64 kCloseRequestPauseMs = 500;
 
 class SoundDialogX11Test : public ShellTest {
   protected:
@@ -45,11 +40,12 @@ TEST_F(SoundDialogX11Test, WindowManagerCloseBoxAppliesNothing) {
     bool asked = false;
     int closeRequests = 0;
     QElapsedTimer sinceRequest;
+    // The close request is repeated while the dialog stays up (kCloseRequests).
     answerer_->onDialog = [&](QDialog& modal) {
         auto* dialog = qobject_cast<SoundDialog*>(&modal);
         ASSERT_NE(dialog, nullptr);
         if (asked) {
-            if (sinceRequest.elapsed() < kCloseRequestPauseMs) return;
+            if (sinceRequest.elapsed() < kCloseRequestPause.count()) return;
             if (closeRequests == kCloseRequests) {
                 ADD_FAILURE() << "the dialog did not close when asked " << closeRequests
                               << " times";

@@ -19,6 +19,12 @@
 
 namespace qw::test {
 
+// Qt now and then drops a close request of the window system on these X servers (seen for the
+// splash, the dialogs and a bare window alike). As a user would press the close box again, the
+// tests repeat the request after a pause while the window stays up, a few times at most.
+inline constexpr int kCloseRequests = 10;
+inline constexpr std::chrono::milliseconds kCloseRequestPause{500};
+
 class X11Connection {
   public:
     X11Connection() : c_(xcb_connect(nullptr, nullptr)) {}

@@ -161,8 +161,14 @@ TEST_F(X11WindowsTest, DimensionsDialogClosedByTheWindowManagerIsCancel) {
 
     X11Connection x;
     ASSERT_TRUE(x.ok());
-    x.AskToClose(WindowId(*dialog));
-    QTRY_VERIFY_WITH_TIMEOUT(shell_->dimensionsDialog() == nullptr, 5000);
+    for (int request = 0; request < kCloseRequests; ++request) {
+        x.AskToClose(WindowId(*dialog));
+        if (QTest::qWaitFor([&] { return shell_->dimensionsDialog() == nullptr; },
+                            static_cast<int>(kCloseRequestPause.count())))
+            break;
+    }
+    ASSERT_EQ(shell_->dimensionsDialog(), nullptr)
+        << "the dialog did not close when asked " << kCloseRequests << " times";
 
     // As Cancel: the sizes the bars gave stay, the grid keeps its size; no click, as with
     // every close box.
