@@ -33,6 +33,10 @@ constexpr double kHeadingBand = 2.0;
 constexpr double kPenPerCell = 1.0 / 16;
 constexpr double kThinnestPenTwips = 7;
 constexpr double kThickestPenTwips = 40;
+// Answer bars on a sheet: three sixteenths of a page cell thick, so that the route stands out
+// from the walls at every size. The printed design's bands come from the screen cell and end
+// up as thin as the walls, or thinner, once a sheet is scaled to its paper.
+constexpr int kBarSixteenthsOfCell = 3;
 // The heading type of a canvas picture at the screen's own resolution, in pixels.
 constexpr int kPictureHeadingPixels = 14;
 
@@ -51,6 +55,24 @@ void PaintHeading(QPainter& painter, const QRectF& band, const QString& heading,
     const QString shown = QFontMetricsF(font).elidedText(heading, Qt::ElideRight, band.width());
     painter.drawText(band, Qt::AlignCenter, shown);
     painter.restore();
+}
+
+OverlayGeometry SheetOverlayGeometry(const ProgramState& s) {
+    OverlayGeometry g = PageOverlayGeometry(s);
+    g.thickX = static_cast<i16>(g.stepX * kBarSixteenthsOfCell / 16);
+    g.thickY = static_cast<i16>(g.stepY * kBarSixteenthsOfCell / 16);
+    g.halfThickX = static_cast<i16>(g.thickX / 2);
+    g.halfThickY = static_cast<i16>(g.thickY / 2);
+    return g;
+}
+
+// The route's bars in the page's cells, the same shapes as on a printed page.
+void PaintRoute(ProgramState& s, DrawingSurface& surface) {
+    const OverlayGeometry g = SheetOverlayGeometry(s);
+    for (int i = 2; i <= s.pathLength - 1; ++i) {
+        ClassifyPathStep(s, i);
+        DrawPathCell(surface, g, s.solution.Column(i), s.solution.Row(i), s.lastShape);
+    }
 }
 
 }  // namespace
@@ -106,11 +128,7 @@ double HeadingHeight() { return kHeadingTwips * kHeadingBand; }
 void PaintSheet(QPainter& painter, const QRectF& area, ProgramState& s, bool withRoute,
                 const QString& heading) {
     QRectF room = area;
-    if (!heading.isEmpty()) {
-        const QRectF band(area.left(), area.top(), area.width(), HeadingHeight());
-        PaintHeading(painter, band, heading, HeadingFont(kHeadingTwips, true));
-        room.setTop(band.bottom());
-    }
+    if (!heading.isEmpty()) room.setTop(area.top() + HeadingHeight());
 
     const QRectF extent = PageMazeExtent(s);
     const double cell = kPageScale * std::min(s.cellWidth, s.cellHeight);
@@ -119,6 +137,13 @@ void PaintSheet(QPainter& painter, const QRectF& area, ProgramState& s, bool wit
     double pen = std::clamp(cell * scale * kPenPerCell, kThinnestPenTwips, kThickestPenTwips);
     const QRectF inner = room.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     scale = std::min(inner.width() / extent.width(), inner.height() / extent.height());
+
+    if (!heading.isEmpty()) {
+        // The heading stands right above the maze, not at the top of a taller sheet.
+        const double mazeTop = inner.center().y() - extent.height() * scale / 2 - pen / 2;
+        const QRectF band(area.left(), mazeTop - HeadingHeight(), area.width(), HeadingHeight());
+        PaintHeading(painter, band, heading, HeadingFont(kHeadingTwips, true));
+    }
 
     painter.save();
     painter.translate(inner.center());
@@ -129,7 +154,7 @@ void PaintSheet(QPainter& painter, const QRectF& area, ProgramState& s, bool wit
         surface.SetGrid(kPageOriginX, kPageOriginY,
                         std::gcd(kPageScale * s.cellWidth, kPageScale * s.cellHeight));
         DrawPageWalls(s, surface);
-        if (withRoute) PrintSolution(s, surface);
+        if (withRoute) PaintRoute(s, surface);
         surface.Finish();
     }
     painter.restore();

@@ -33,10 +33,11 @@ QPageLayout SheetLayout(const QPageSize& page, int columns, int rows);
 // The printable area of a page in twips, from the painter's origin at its top-left corner.
 QRectF PrintableTwips(const QPageLayout& layout);
 
-// Paints the maze of `s` on `painter`, whose coordinates are twips: the heading, when not empty,
-// centred at the top of `area`, and below it the walls (and the route's bars with `withRoute`)
-// of the page placement, scaled to fill what is left of `area` and centred in it. The walls go
-// through the printed page's cell rule, joined into runs; the bars through the page overlay.
+// Paints the maze of `s` on `painter`, whose coordinates are twips: the walls (and the route's
+// bars with `withRoute`) of the page placement, scaled to fill `area` less the heading's band
+// when there is a heading and centred in it, and the heading centred right above the maze. The
+// walls go through the printed page's cell rule, joined into runs; the bars take the page
+// overlay's shapes, thick enough to stand out from the walls.
 void PaintSheet(QPainter& painter, const QRectF& area, ProgramState& s, bool withRoute,
                 const QString& heading);
 

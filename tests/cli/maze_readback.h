@@ -140,7 +140,9 @@ struct WallReading {
     std::string fault;
     MazeFrame frame;
 };
-inline constexpr double kAlongWall[] = {0.25, 0.35, 0.65, 0.75};
+// Where a wall is looked at, as parts of its length: clear of the answer bars that cross an
+// opening in the middle third, and of the walls that meet it at its ends.
+inline constexpr double kAlongWall[] = {0.2, 0.3, 0.7, 0.8};
 inline constexpr int kLooks = 4;
 inline WallReading ReadWalls(const QImage& picture, int columns, int rows) {
     WallReading out;

@@ -109,6 +109,103 @@ TEST_F(PdfOutput, MazeFillsThePrintableAreaAndIsCentred) {
     }
 }
 
+// Dark pixels met on the way from (x0, y0) to (x1, y1), one step of a pixel at a time.
+int DarkOnTheWay(const QImage& image, double x0, double y0, double x1, double y1) {
+    const int steps = static_cast<int>(std::lround(std::max(std::abs(x1 - x0), std::abs(y1 - y0))));
+    int dark = 0;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = steps == 0 ? 0 : static_cast<double>(i) / steps;
+        dark += Dark(image, static_cast<int>(std::lround(x0 + t * (x1 - x0))),
+                     static_cast<int>(std::lround(y0 + t * (y1 - y0))));
+    }
+    return dark;
+}
+
+TEST_F(PdfOutput, AnswerBarsStandOutFromTheWalls) {
+    constexpr int kFineDpi = 400;
+    for (const int size : {30, 180}) {
+        const QString name = QStringLiteral("key%1.pdf").arg(size);
+        const RunResult r =
+            Make(SizeArgs(size, size) + QStringList{"--seed", "8", "--answer-key", "-o", name});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const std::vector<QImage> pages = RenderPdf(Path(name), kFineDpi);
+        ASSERT_EQ(pages.size(), 2u);
+        const QImage answer = pages[1].convertToFormat(QImage::Format_RGB32);
+        const ProgramState s = Expected(8, size, size);
+        const WallReading read = ReadWalls(answer, size, size);
+        ASSERT_EQ(read.fault, "") << size;
+        const MazeFrame& f = read.frame;
+
+        // Across the bar of every route cell passed west to east, inside the cell's walls;
+        // across every wall on the north side of a cell, at its middle.
+        double barPixels = 0;
+        int bars = 0;
+        for (int i = 2; i <= s.pathLength - 1; ++i) {
+            const int row = s.solution.Row(i);
+            if (s.solution.Row(i - 1) != row || s.solution.Row(i + 1) != row) continue;
+            const double x = f.X(s.solution.Column(i) - 0.5);
+            barPixels += DarkOnTheWay(answer, x, f.Y(row - 0.7), x, f.Y(row - 0.3));
+            ++bars;
+        }
+        double wallPixels = 0;
+        int walls = 0;
+        Walls w = WallsOf(s);
+        for (int b = 1; b < size; ++b)
+            for (int c = 1; c <= size; ++c) {
+                if (!w.Level(b, c)) continue;
+                const double x = f.X(c - 0.5);
+                wallPixels += DarkOnTheWay(answer, x, f.Y(b - 0.3), x, f.Y(b + 0.3));
+                ++walls;
+            }
+        ASSERT_GT(bars, 0) << size;
+        ASSERT_GT(walls, 0) << size;
+        const double bar = barPixels / bars;
+        const double wall = wallPixels / walls;
+        EXPECT_GT(bar, 1.4 * wall)
+            << size << " x " << size << ": bars " << bar << " px thick, walls " << wall << " px";
+    }
+}
+
+TEST_F(PdfOutput, TitleStandsCentredRightAboveTheMaze) {
+    struct Case {
+        const char* page;
+        int columns;
+        int rows;
+    };
+    for (const Case& c : {Case{"A4", 30, 30}, Case{"Letter", 60, 60}, Case{"A4", 40, 20}}) {
+        const QString name = QStringLiteral("titled.pdf");
+        const RunResult r =
+            Make(SizeArgs(c.columns, c.rows) +
+                 QStringList{"--seed", "4", "--page", c.page, "--title", "Class 3B", "-o", name});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const std::vector<QImage> pages = RenderPdf(Path(name), kRenderDpi);
+        ASSERT_EQ(pages.size(), 1u);
+        const QImage page = pages.front().convertToFormat(QImage::Format_RGB32);
+        const WallReading read = ReadWalls(page, c.columns, c.rows);
+        ASSERT_EQ(read.fault, "") << c.page;
+
+        // The ink above the maze: the heading and nothing else.
+        const int mazeTop = static_cast<int>(read.frame.top) - 2;
+        int inkTop = -1, inkBottom = -1, inkLeft = page.width(), inkRight = -1;
+        for (int y = 0; y < mazeTop; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (Dark(page, x, y)) {
+                    if (inkTop < 0) inkTop = y;
+                    inkBottom = y;
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+        const std::string what = std::string(c.page) + " " + std::to_string(c.columns);
+        ASSERT_GE(inkTop, 0) << what << ": no title above the maze";
+        const double pixelsPerTwip = kRenderDpi / 1440.0;
+        const double band = cli::HeadingHeight() * pixelsPerTwip;
+        EXPECT_LT(read.frame.top - inkBottom, band) << what << ": the title is far from the maze";
+        // 12 point type: capitals and descenders of about a sixth of an inch.
+        EXPECT_GT(inkBottom - inkTop, kRenderDpi / 10) << what << ": the title is too small";
+        EXPECT_NEAR((inkLeft + inkRight) / 2.0, page.width() / 2.0, 3) << what;
+    }
+}
+
 TEST_F(PdfOutput, LargestMazeReadsBackWhole) {
     const RunResult r = Make(SizeArgs(180, 180) + QStringList{"--seed", "3", "-o", "big.pdf"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
