@@ -23,8 +23,13 @@ QImage ButtonFace(int n) {
 }
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (const int side : kIconSizes) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(side)));
+    // Decoded on the first call only; every window is given the same shared icon.
+    static const QIcon icon = [] {
+        QIcon decoded;
+        for (const int side : kIconSizes)
+            decoded.addPixmap(QPixmap::fromImage(ProgramIconImage(side)));
+        return decoded;
+    }();
     return icon;
 }
 

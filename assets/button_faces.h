@@ -16,7 +16,8 @@ QImage ButtonFace(int n);
 inline constexpr std::array<int, 8> kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 inline constexpr int kIconDesignSize = 32;
 
-// The program's icon: a small maze in sixteen colours, drawn for each of kIconSizes.
+// The program's icon: a small maze in sixteen colours, drawn for each of kIconSizes. The
+// pictures are decoded once, at the first call; later calls share that icon.
 QIcon ProgramIcon();
 
 // The icon's picture as stored at `side` pixels (one of kIconSizes), an indexed image with a

@@ -9,6 +9,7 @@
 #include "shell/form_image.h"
 #include "shell/sound_dialog.h"
 #include "shell/startup.h"
+#include "shell/toolbar.h"
 #include "shell/twips.h"
 #include "shell/yield_events.h"
 
@@ -106,8 +107,8 @@ void Shell::LoadMainWindow() {
     window.setWindowTitle(QStringLiteral("Quirkwall 4.0"));
     state_.isBuilt = 0;
     DrawButtonFrames(window.formImage());
-    YieldEvents(1);
-    YieldEvents(1);
+    YieldEvents(kPauseForButtonFrames);
+    YieldEvents(kPauseForButtonFrames);
     for (const Command command : kFaceLoadingOrder) {
         const ToolbarButton* b = FindToolbarButton(command);
         window.button(command)->ShowFace(b->releasedFace, parts.faces.Face(b->releasedFace));

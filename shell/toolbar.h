@@ -93,6 +93,10 @@ inline constexpr int kPausePressedFace = 251;
 inline constexpr int kPauseReleasedFace = 26;
 void PressButton(ImageButton& image, const FaceStore& faces, int pressedFace, int releasedFace);
 
+// The main window's load: the window shown and its button frames drawn, then two pauses of this
+// many passes each (the same wait made twice) so they are painted before the faces are given.
+inline constexpr int kPauseForButtonFrames = 1;
+
 // The twelve sunken frames of the toolbar, drawn on the window's own image: shadow at the top
 // and left, light at the bottom and right.
 inline constexpr Rgb kFrameShadow{128, 128, 128};

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -545,6 +546,18 @@ TEST_F(ProgramStart, TheMainWindowIsBuiltOnlyAfterTheSplashIsPainted) {
     QTest::mouseClick(shell_->splash()->okButton(), Qt::LeftButton);
     EXPECT_TRUE(shell_->mainWindow().isVisible());
     EXPECT_EQ(shell_->mainWindow().windowTitle(), QStringLiteral("Quirkwall 4.0"));
+}
+
+// The program's icon is decoded once at start-up: the application, the splash and the main
+// window carry the same shared icon, not three copies decoded one after the other.
+TEST_F(ProgramStart, TheApplicationAndItsWindowsShareOneDecodedIcon) {
+    WriteSettings(" 0 ");
+    SetUpShell();
+    shell_->Start();
+    const QIcon application = QGuiApplication::windowIcon();
+    ASSERT_FALSE(application.isNull());
+    EXPECT_EQ(shell_->splash()->windowIcon().cacheKey(), application.cacheKey());
+    EXPECT_EQ(shell_->mainWindow().windowIcon().cacheKey(), application.cacheKey());
 }
 
 }  // namespace
