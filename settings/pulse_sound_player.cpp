@@ -48,15 +48,15 @@ void PlayOnServer(const WaveSound& sound, const std::string& streamName,
                   const std::function<bool()>& stillWanted) {
     const std::optional<pa_sample_format_t> format = ServerFormat(sound.encoding);
     if (!format) return;
-    pa_sample_spec spec{};
-    spec.format = *format;
-    spec.rate = static_cast<std::uint32_t>(sound.framesPerSecond);
-    spec.channels = static_cast<std::uint8_t>(sound.channels);
-    if (!pa_sample_spec_valid(&spec)) return;
+    pa_sample_spec streamFormat{};
+    streamFormat.format = *format;
+    streamFormat.rate = static_cast<std::uint32_t>(sound.framesPerSecond);
+    streamFormat.channels = static_cast<std::uint8_t>(sound.channels);
+    if (!pa_sample_spec_valid(&streamFormat)) return;
 
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, kApplicationName, PA_STREAM_PLAYBACK, nullptr,
-                                      streamName.c_str(), &spec, nullptr, nullptr, &error);
+                                      streamName.c_str(), &streamFormat, nullptr, nullptr, &error);
     if (!stream) return;
     connected();
 
