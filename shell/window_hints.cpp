@@ -1,5 +1,7 @@
 #include "shell/window_hints.h"
 
+#include "shell/motif_hints.h"
+
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <array>
@@ -13,21 +15,6 @@
 
 namespace qw {
 
-#if QT_CONFIG(xcb)
-namespace {
-
-// The Motif window manager hints, which X window managers read for the decorations and the
-// functions they offer: flags, functions, decorations, input mode, status.
-constexpr std::uint32_t kHintsFunctions = 1u << 0;
-constexpr std::uint32_t kHintsDecorations = 1u << 1;
-constexpr std::uint32_t kFunctionMove = 1u << 2;
-constexpr std::uint32_t kDecorationBorder = 1u << 1;
-constexpr std::uint32_t kDecorationTitle = 1u << 3;
-constexpr char kMotifHints[] = "_MOTIF_WM_HINTS";
-
-}  // namespace
-#endif
-
 void AskForNoCloseBox(QWidget& window) {
 #if QT_CONFIG(xcb)
     // Only the X platform itself: others (offscreen) may answer for X without a connection.
@@ -38,12 +25,13 @@ void AskForNoCloseBox(QWidget& window) {
     if (!c) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(c, 0, sizeof kMotifHints - 1, kMotifHints);
+        xcb_intern_atom(c, 0, sizeof motif::kProperty - 1, motif::kProperty);
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
         xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
     if (!atom) return;
-    const std::array<std::uint32_t, 5> hints = {kHintsFunctions | kHintsDecorations, kFunctionMove,
-                                                kDecorationBorder | kDecorationTitle, 0, 0};
+    const std::array<std::uint32_t, 5> hints = {
+        motif::kHintsFunctions | motif::kHintsDecorations, motif::kFunctionMove,
+        motif::kDecorationBorder | motif::kDecorationTitle, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom->atom, atom->atom, 32,
                         static_cast<std::uint32_t>(hints.size()), hints.data());
     xcb_flush(c);

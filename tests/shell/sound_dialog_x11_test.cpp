@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QRadioButton>
 
+#include "shell/motif_hints.h"
 #include "shell/sound_dialog.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/shell/x11_screen.h"
@@ -11,17 +12,7 @@
 namespace qw::test {
 namespace {
 
-// The Motif hints' flags, functions and decorations, as the window manager reads them.
-constexpr std::uint32_t kHintsFunctions = 1u << 0;
-constexpr std::uint32_t kHintsDecorations = 1u << 1;
-constexpr std::uint32_t kFunctionAll = 1u << 0;
-constexpr std::uint32_t kFunctionMinimize = 1u << 3;
-constexpr std::uint32_t kFunctionMaximize = 1u << 4;
-constexpr std::uint32_t kFunctionClose = 1u << 5;
-constexpr std::uint32_t kDecorationAll = 1u << 0;
-constexpr std::uint32_t kDecorationTitle = 1u << 3;
-constexpr std::uint32_t kDecorationMinimize = 1u << 5;
-constexpr std::uint32_t kDecorationMaximize = 1u << 6;
+using namespace motif;
 // WM_NORMAL_HINTS: flags, then x, y, width, height, smallest width and height, largest ones.
 constexpr std::uint32_t kSizeHintsMinimum = 1u << 4;
 constexpr std::uint32_t kSizeHintsMaximum = 1u << 5;
@@ -63,7 +54,7 @@ TEST_F(SoundDialogX11Test, WindowManagerCloseBoxAppliesNothing) {
         asked = true;
         X11Connection x;
         ASSERT_TRUE(x.ok());
-        const auto hints = x.Property(WindowId(*dialog), "_MOTIF_WM_HINTS");
+        const auto hints = x.Property(WindowId(*dialog), motif::kProperty);
         ASSERT_TRUE(hints.has_value());
         ASSERT_GE(hints->size(), 3u);
         const std::uint32_t flags = (*hints)[0];

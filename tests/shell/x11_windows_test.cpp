@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QScrollBar>
 
+#include "shell/motif_hints.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/shell/x11_screen.h"
 
@@ -95,24 +96,14 @@ TEST_F(X11WindowsTest, TenThousandClicksFromTheServerLeaveTheProgramWorking) {
     EXPECT_EQ(log_, (EventLog{"click click1.wav", "click click1.wav"}));
 }
 
-// The Motif hints: flags, functions, decorations. With their "all" bit clear, functions and
-// decorations list what the window manager may offer and draw; a decoration left unnamed is
-// the window manager's choice, which is a full title bar with its window menu.
-constexpr std::uint32_t kHintsFunctions = 1u << 0;
-constexpr std::uint32_t kHintsDecorations = 1u << 1;
-constexpr std::uint32_t kFunctionAll = 1u << 0;
-constexpr std::uint32_t kFunctionResize = 1u << 1;
-constexpr std::uint32_t kFunctionClose = 1u << 5;
-constexpr std::uint32_t kDecorationAll = 1u << 0;
-constexpr std::uint32_t kDecorationTitle = 1u << 3;
-constexpr std::uint32_t kDecorationMenu = 1u << 4;
-constexpr std::uint32_t kDecorationMinimize = 1u << 5;
-constexpr std::uint32_t kDecorationMaximize = 1u << 6;
+// A decoration that the Motif hints leave unnamed is the window manager's choice, which is a
+// full title bar with its window menu.
+using namespace motif;
 
 void ExpectNoCloseBox(const QWidget& window) {
     X11Connection x;
     ASSERT_TRUE(x.ok());
-    const auto hints = x.Property(WindowId(window), "_MOTIF_WM_HINTS");
+    const auto hints = x.Property(WindowId(window), motif::kProperty);
     ASSERT_TRUE(hints.has_value()) << window.objectName().toStdString();
     ASSERT_GE(hints->size(), 3u);
     const std::uint32_t flags = (*hints)[0];
