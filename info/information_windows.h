@@ -7,10 +7,10 @@
 #include <QString>
 #include <functional>
 
+#include "engine/alerts.h"
 #include "info/about_box.h"
 #include "info/maker_windows.h"
 #include "info/system_info.h"
-#include "render/alerts.h"
 #include "shell/help_menu_windows.h"
 
 namespace qw {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "render/alerts.h"
+#include "engine/alerts.h"
 
 namespace qw {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/alerts.h"
+#include "engine/alerts.h"
 
 namespace qw::test {
 
