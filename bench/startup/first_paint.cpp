@@ -59,8 +59,10 @@ PrivateXServer::PrivateXServer() {
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
         const std::string fd = std::to_string(pipeFds[1]);
+        // -noreset: the server stays as it is when the benchmark's last connection closes
+        // between two starts, so that no start meets a server still resetting itself.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);
