@@ -6,7 +6,8 @@
 # the designed window titles, and leaves nothing loose in the home folder.
 #   install_check.sh <build dir> <xvfb_common.sh> <app id> <icon sizes> <shipped names>
 #                    <program files> <man pages>
-# The lists are separated by "|"; program files are relative to the prefix.
+# The lists are separated by "|"; program files (the programs and their modules) are relative to
+# the prefix.
 set -euo pipefail
 SCRIPT=install_check
 BUILD=$(realpath "$1")
@@ -24,7 +25,10 @@ DATA=$PREFIX/share/quirkwall
 
 # Everything in its place.
 for program in "${PROGRAMS[@]}"; do
-    [ -x "$PREFIX/$program" ] || fail "$program not installed"
+    case $program in
+    lib/*) [ -f "$PREFIX/$program" ] || fail "module $program not installed" ;;
+    *) [ -x "$PREFIX/$program" ] || fail "$program not installed" ;;
+    esac
 done
 for name in "${SHIPPED[@]}"; do
     [ -f "$DATA/$name" ] || fail "shipped file $name not in share/quirkwall"
@@ -80,14 +84,15 @@ stop_traced() {
     APP_PID=""
 }
 
-# Waits until the trace shows `file` opened from the install's data folder.
+# Waits until the trace shows `file` opened from `folder` of the install (by default its data
+# folder).
 opened_from_data() {
-    local file=$1
+    local file=$1 folder=${2:-$DATA}
     for _ in $(seq 100); do
-        grep -q "openat(.*\"$DATA/$file\"" "$WORK/trace" 2>/dev/null && return 0
+        grep -q "openat(.*\"$folder/$file\"" "$WORK/trace" 2>/dev/null && return 0
         pause 0.1
     done
-    fail "$file was not opened from $DATA"
+    fail "$file was not opened from $folder"
 }
 
 # No sound server: the sounds are still read before they are played.
@@ -106,6 +111,8 @@ APP_PID=$!
 for name in qwlogo1.bmp qwlogo2.bmp vxlogo3.bmp vxlogo4.bmp applause.wav; do
     opened_from_data "$name"
 done
+# The start-up sound goes through the sound server's module, loaded from the install.
+opened_from_data libquirkwall-sound-server.so "$PREFIX/lib/quirkwall"
 stop_traced
 [ -z "$(ls -A "$WORK/empty")" ] || fail "the program wrote into the folder it was started from"
 

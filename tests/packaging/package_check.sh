@@ -1,7 +1,7 @@
 #!/bin/bash
 # The Debian package made by CPack from the build: it holds the program's files under /usr, its
 # dependencies were read from the programs' libraries, and apt can install it here.
-#   package_check.sh <build dir> <app id> <icon sizes> <shipped names> <program files>
+#   package_check.sh <build dir> <app id> <icon sizes> <shipped names> <program and module files>
 #                    <man pages>
 set -euo pipefail
 BUILD=$(realpath "$1")
@@ -42,13 +42,15 @@ for file in "${expected[@]}"; do
     [ $found = 1 ] || fail "the package lacks $file"
 done
 # Nothing from the build tree or the tests.
-if grep -v -e '^/usr/\(bin\|share\)/' -e '^/$' -e '^/usr/$' "$WORK/contents" | grep -q .; then
-    fail "files outside /usr/bin and /usr/share: $(grep -v -e '^/usr/\(bin\|share\)/' "$WORK/contents")"
+outside=(-e '^/usr/\(bin\|share\|lib/quirkwall\)/' -e '^/$' -e '^/usr/$' -e '^/usr/lib/$')
+if grep -v "${outside[@]}" "$WORK/contents" | grep -q .; then
+    fail "files outside /usr/bin, /usr/lib/quirkwall and /usr/share: $(grep -v "${outside[@]}" "$WORK/contents")"
 fi
 
-# Dependencies read from the libraries: Qt's widgets, its printing and the sound server's client.
+# Dependencies read from the libraries: Qt's widgets and its printing; the print system's and
+# the sound server's clients, which only the modules link to.
 depends=$(dpkg-deb -f "$DEB" Depends)
-for library in libqt6widgets6 libqt6printsupport6 libpulse0 libc6; do
+for library in libqt6widgets6 libqt6printsupport6 libcups2 libpulse0 libc6; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 
