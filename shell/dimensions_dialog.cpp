@@ -80,6 +80,8 @@ void DimensionsDialog::showEvent(QShowEvent* event) {
 QScrollBar* DimensionsDialog::MakeBar(QGroupBox* frame, const char* name) {
     auto* bar = new QScrollBar(Qt::Horizontal, frame);
     bar->setObjectName(QString::fromLatin1(name));
+    // Named for assistive tools by the caption of its frame.
+    bar->setAccessibleName(frame->title());
     bar->setGeometry(TwipsRect(kDimensionsLayout.bar));
     bar->setRange(kSmallestMazeSide, kLargestMazeSide);
     bar->setSingleStep(1);

@@ -56,5 +56,20 @@ TEST_F(ToolbarAccessibilityTest, InfoLabelsExposeTheTextTheyShow) {
                     .contains(QLatin1String("20")));
 }
 
+TEST_F(ToolbarAccessibilityTest, DimensionsScrollBarsAreNamedByTheirFrames) {
+    DimensionsDialog* dialog = OpenDimensions();
+    ASSERT_NE(dialog, nullptr);
+    const struct {
+        QScrollBar* bar;
+        const char* name;
+    } bars[] = {{dialog->widthBar(), "Width"}, {dialog->heightBar(), "Height"}};
+    for (const auto& b : bars) {
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(b.bar);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->role(), QAccessible::ScrollBar);
+        EXPECT_EQ(bar->text(QAccessible::Name), QString::fromLatin1(b.name));
+    }
+}
+
 }  // namespace
 }  // namespace qw::test
