@@ -76,6 +76,7 @@ MainWindow::MainWindow(const CanvasSurface& canvas) {
     BuildMenus();
     BuildToolbar();
     BuildInfoLabels();
+    new FocusMarkWatch(this);
 }
 
 void MainWindow::BuildMenus() {

@@ -1,6 +1,9 @@
 #include "shell/toolbar.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -41,10 +44,73 @@ const ToolbarButton* FindToolbarButton(Command command) {
     return nullptr;
 }
 
+bool ImageButton::focusMarksShown_ = false;
+
 ImageButton::ImageButton(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setScaledContents(false);
+    // Reached with Tab, never focused by a click.
+    setFocusPolicy(Qt::TabFocus);
     InstallToolbarAccessibility();
+}
+
+void ImageButton::ShowFocusMarks(bool shown) {
+    if (focusMarksShown_ == shown) return;
+    focusMarksShown_ = shown;
+    if (auto* focused = qobject_cast<ImageButton*>(QApplication::focusWidget())) focused->update();
+}
+
+void ImageButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            // Holding the key down presses once.
+            if (!event->isAutoRepeat()) emit clicked();
+            return;
+        }
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ImageButton::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus() || !focusMarksShown_) return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    painter.drawRect(rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset - 1,
+                                     -kFocusMarkInset - 1));
+}
+
+void ImageButton::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void ImageButton::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+FocusMarkWatch::FocusMarkWatch(QObject* parent) : QObject(parent) {
+    qApp->installEventFilter(this);
+}
+
+FocusMarkWatch::~FocusMarkWatch() { qApp->removeEventFilter(this); }
+
+bool FocusMarkWatch::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            ImageButton::ShowFocusMarks(true);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            ImageButton::ShowFocusMarks(false);
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ImageButton::ShowFace(int n, const QPixmap& picture) {

@@ -57,12 +57,21 @@ class ImageButton : public QLabel {
     // or zero when the button is not on the screen at all.
     std::chrono::nanoseconds FrameTime() const;
 
+    // The focus mark is drawn on the focused button once the keyboard is used, and hidden again
+    // by a mouse press, so pointing and clicking sees the design's faces only.
+    static void ShowFocusMarks(bool shown);
+    static bool focusMarksShown() { return focusMarksShown_; }
+
   signals:
-    // A press with the mouse, or the press action of an assistive tool: both go down the same
-    // path.
+    // A press with the mouse, Space or Enter while focused, or the press action of an assistive
+    // tool: each goes down the same path.
     void clicked();
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The second press of a double click: no click of its own.
@@ -71,6 +80,21 @@ class ImageButton : public QLabel {
   private:
     int face_ = 0;
     bool pressed_ = false;
+    static bool focusMarksShown_;
+};
+
+// Inset of the dotted focus mark from the button's edge, in pixels: inside the two-pixel bevel.
+inline constexpr int kFocusMarkInset = 3;
+
+// Watches the application's input: a key press shows the toolbar's focus mark, a mouse press
+// hides it. Made by the main window, for as long as it lives.
+class FocusMarkWatch : public QObject {
+  public:
+    explicit FocusMarkWatch(QObject* parent);
+    ~FocusMarkWatch() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // graForm1: the hidden window whose pictures Image1..Image24 are the button faces; never shown.

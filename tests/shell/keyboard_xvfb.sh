@@ -1,0 +1,91 @@
+#!/bin/bash
+# Runs the program in an X server of its own and uses the toolbar from the keyboard alone: Tab
+# walks the buttons with a focus mark that is on the screen, a mouse press takes the mark away,
+# Space on the Sound button opens the Sound dialog, Return on Quit ends the program.
+#   keyboard_xvfb.sh <program>
+set -euo pipefail
+
+PROGRAM=$(realpath "$1")
+SCRIPT=keyboard_xvfb
+. "$(dirname "$0")/xvfb_common.sh"
+start_xvfb
+
+# Settings as a previous run left them, sound off; and no sound server to hold anything up.
+cd "$WORK"
+printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n 0 \r\n' \
+    >"Quirkwall ini.ini"
+export PULSE_SERVER="unix:$WORK/no-sound-server"
+"$PROGRAM" >"$WORK/program.log" 2>&1 &
+APP_PID=$!
+press_splash_ok_until_main "$(splash_window)" >/dev/null
+MAIN=$(window "Quirkwall 4.0")
+pause 0.5
+
+# The main window's picture.
+shot() { import -window "$MAIN" "$WORK/$1.png"; }
+
+# Where two pictures differ: "<pixels> <width>x<height>+<x>+<y>", or "0" when they are the same.
+difference() {
+    local count
+    count=$(convert "$WORK/$1.png" "$WORK/$2.png" -compose difference -composite \
+        -colorspace Gray -threshold 0 -format '%[fx:round(mean*w*h)]' info:)
+    if [ "$count" = 0 ]; then
+        echo 0
+        return
+    fi
+    echo "$count $(convert "$WORK/$1.png" "$WORK/$2.png" -compose difference -composite \
+        -colorspace Gray -threshold 0 -format '%@' info:)"
+}
+
+# The dotted mark of a 33-pixel button, inset 3 pixels: a 27-pixel square outline of dots.
+MARK_SIDE=27
+is_mark() {
+    local count=$1 box=$2
+    [[ "$box" =~ ^${MARK_SIDE}x${MARK_SIDE}\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    # One pixel in three of the outline's 4 * 26, fewer where a dot falls on a black one of the
+    # face; a solid or missing outline is far off.
+    [ "$count" -ge 25 ] && [ "$count" -le 52 ]
+}
+
+# The pointer in the canvas, away from the toolbar; a press there shows the design as it is.
+xdotool mousemove --window "$MAIN" 300 100 click 1
+pause
+shot plain
+
+# The first key shows the mark; Tab from the first button reaches the second, then the third.
+keys "$MAIN" Tab
+shot second
+keys "$MAIN" Tab
+shot third
+read -r count box <<<"$(difference plain second)"
+is_mark "${count:-0}" "${box:-}" || fail "no focus mark on the second button: ${count:-0} ${box:-} changed"
+second_x=${BASH_REMATCH[1]} second_y=${BASH_REMATCH[2]}
+read -r count box <<<"$(difference plain third)"
+is_mark "${count:-0}" "${box:-}" || fail "no focus mark on the third button: ${count:-0} ${box:-} changed"
+third_x=${BASH_REMATCH[1]} third_y=${BASH_REMATCH[2]}
+# The buttons of a row are 1080 twips apart: 72 pixels.
+[ "$third_y" = "$second_y" ] && [ $((third_x - second_x)) = 72 ] ||
+    fail "the focus went from +$second_x+$second_y to +$third_x+$third_y, not to the next button"
+
+# A mouse press anywhere takes the mark away again.
+xdotool mousemove --window "$MAIN" 300 100 click 1
+pause
+shot pressed
+[ "$(difference plain pressed)" = 0 ] || fail "the focus mark stayed after a mouse press"
+
+# On to the Sound button (the eighth), which has no menu item: Space opens its dialog.
+keys "$MAIN" Tab Tab Tab Tab Tab space
+SOUND=$(window "Sound On/Off")
+keys "$SOUND" Escape
+eventually bash -c '! xdotool search --onlyvisible --name "^Sound On/Off$" >/dev/null 2>&1' ||
+    fail "Escape did not close the Sound dialog"
+
+# The main window keeps its focus on the Sound button: four more to Quit, the last one.
+keys "$MAIN" Tab Tab Tab Tab Return
+for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    pause 0.1
+done
+if kill -0 "$APP_PID" 2>/dev/null; then fail "Return on Quit did not end the program"; fi
+wait "$APP_PID" || fail "the program ended with status $?"
+APP_PID=""
