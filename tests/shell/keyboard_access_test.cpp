@@ -1,6 +1,7 @@
 // The toolbar from the keyboard: Tab walks the buttons in the order they are seen, Space and
 // Enter press the focused one down the same path as a click, and the focus mark shows only once a
 // key is used.
+#include <QAccessible>
 #include <QKeyEvent>
 
 #include "shell/canvas_view.h"
@@ -89,6 +90,12 @@ TEST_F(KeyboardAccessTest, TabWalksTheToolbarRowByRowAndComesRoundBothWays) {
         if (!way.forward) std::reverse(want.begin() + 1, want.end());
         want.push_back(want.front());
         EXPECT_EQ(reached, want);
+    }
+    // And assistive tools are told that each button takes the focus.
+    for (const ToolbarButton& b : kToolbarButtons) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(W().button(b.command));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->state().focusable) << b.image;
     }
 }
 

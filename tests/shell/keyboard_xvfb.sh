@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs the program in an X server of its own and uses the toolbar from the keyboard alone: Tab
 # walks the buttons with a focus mark that is on the screen, a mouse press takes the mark away,
-# Space on the Sound button opens the Sound dialog, Return on Quit ends the program.
+# Space on the Sound button opens the Sound dialog, the menus' access keys still work after it,
+# Return on Quit ends the program.
 #   keyboard_xvfb.sh <program>
 set -euo pipefail
 
@@ -79,6 +80,14 @@ SOUND=$(window "Sound On/Off")
 keys "$SOUND" Escape
 eventually bash -c '! xdotool search --onlyvisible --name "^Sound On/Off$" >/dev/null 2>&1' ||
     fail "Escape did not close the Sound dialog"
+
+# The menus' access keys still work with the focus on a button: the Ordering window by Alt+H, O,
+# closed by Space on its focused Cancel.
+keys "$MAIN" alt+h o
+ORDERING=$(window "Ordering Info")
+keys "$ORDERING" space
+eventually bash -c '! xdotool search --onlyvisible --name "^Ordering Info$" >/dev/null 2>&1' ||
+    fail "Space on Cancel did not close the Ordering window"
 
 # The main window keeps its focus on the Sound button: four more to Quit, the last one.
 keys "$MAIN" Tab Tab Tab Tab Return
