@@ -22,6 +22,16 @@ T& Either(T* given, T& own) {
     return given ? *given : own;
 }
 
+// Every window of the program carries its icon: the application's icon, for the windows that
+// have none of their own. Qt gives a window made while the application has an icon that icon
+// and then the window's own, each time turning every size of it into the window's icon
+// property (about 0.35 MB for ours); so the icon is set once the first window is made.
+void GiveTheApplicationItsIcon() {
+    const QIcon icon = ProgramIcon();
+    if (QGuiApplication::windowIcon().cacheKey() != icon.cacheKey())
+        QGuiApplication::setWindowIcon(icon);
+}
+
 }  // namespace
 
 Shell::Shell(ShellParts parts)
@@ -31,8 +41,6 @@ Shell::Shell(ShellParts parts)
                 }),
       parts_(parts),
       canvas_(static_cast<int>(LogicalDpiX())) {
-    // Every window of the program carries its icon.
-    QGuiApplication::setWindowIcon(ProgramIcon());
     canvas_.setChangedCallback([this] {
         if (windows_) windows_->window.canvasView().CanvasChanged();
     });
@@ -70,7 +78,10 @@ Shell::MainWindowParts::MainWindowParts(Shell& shell)
 }
 
 Shell::MainWindowParts& Shell::Windows() const {
-    if (!windows_) windows_ = std::make_unique<MainWindowParts>(const_cast<Shell&>(*this));
+    if (!windows_) {
+        GiveTheApplicationItsIcon();
+        windows_ = std::make_unique<MainWindowParts>(const_cast<Shell&>(*this));
+    }
     return *windows_;
 }
 
@@ -86,6 +97,10 @@ void Shell::Start() {
     steps.dismissed = [this] { DismissSplash(); };
     splash_ = new SplashWindow(state_, sound(), std::move(steps));
     splash_->setAttribute(Qt::WA_DeleteOnClose);
+    // The splash's window is made with its own icon only; the messages of its load carry the
+    // application's.
+    splash_->winId();
+    GiveTheApplicationItsIcon();
     splash_->Load();
     // The splash is painted and waits for OK (or has already closed): the main window is built
     // now, off the way to the first window on screen.

@@ -123,6 +123,8 @@ std::optional<FirstPaint> TimeToFirstPaint(const std::string& display,
     // timed. Windows without a background (as Qt makes them) get no drawing from the server
     // when mapped, so the first damage is the program's own paint.
     std::map<Window, Damage> damages;
+    // Where each window is, from the events of its making and moving (no round trip to ask).
+    std::map<Window, std::pair<int, int>> places;
     Window timed = 0;
     double mapped = 0;
     std::optional<FirstPaint> result;
@@ -137,15 +139,19 @@ std::optional<FirstPaint> TimeToFirstPaint(const std::string& display,
         if (e.type == CreateNotify && e.xcreatewindow.parent == root) {
             damages[e.xcreatewindow.window] =
                 XDamageCreate(x, e.xcreatewindow.window, XDamageReportNonEmpty);
+            places[e.xcreatewindow.window] = {e.xcreatewindow.x, e.xcreatewindow.y};
             XFlush(x);
+        } else if (e.type == ConfigureNotify) {
+            places[e.xconfigure.window] = {e.xconfigure.x, e.xconfigure.y};
         } else if (e.type == MapNotify && timed == 0 && damages.count(e.xmap.window)) {
             timed = e.xmap.window;
             mapped = SecondsSince(start);
         } else if (e.type == damageEvent + XDamageNotify) {
             const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
             if (timed != 0 && d.drawable == timed) {
-                result =
-                    FirstPaint{SecondsSince(start), mapped, d.geometry.width, d.geometry.height};
+                const auto [left, top] = places[timed];
+                result = FirstPaint{SecondsSince(start), mapped, d.geometry.width,
+                                    d.geometry.height,   left,   top};
             } else {
                 XDamageSubtract(x, d.damage, None, None);
             }

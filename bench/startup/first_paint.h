@@ -30,6 +30,8 @@ struct FirstPaint {
     double mappedSeconds = 0;  // to the window's mapping
     int width = 0;             // the size of the window painted
     int height = 0;
+    int x = 0;  // its place on the screen, as last configured before its first paint
+    int y = 0;
 };
 
 // Starts `argv` (argv[0] the program's path) in `workingDir` on `display`, waits for the first

@@ -2,15 +2,18 @@
 // a process many times on an X server of the benchmark's own. The program runs in a working
 // directory of its own whose settings file has the sound off, so that nothing but the start-up
 // itself is timed; its first window is whichever it shows first. The bare window has the size
-// of the program's first window.
+// and the place of the program's first window. A third row times the bare window with one line
+// of text, the floor of any first window with text.
 //
 // Each repetition is one start; the rows to compare are the medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/startup/first_paint.h"
 
@@ -27,6 +30,10 @@ std::string programPath = QW_PROGRAM_PATH;
 std::string workingDir;
 int firstWidth = 400;
 int firstHeight = 300;
+int firstLeft = 0;
+int firstTop = 0;
+// The text of the reference window with text: one line, as long as the splash's title.
+constexpr char kReferenceText[] = "Quirkwall 4.0r";
 
 // The settings of a user who has switched the sound off: the seven lines of the settings file.
 constexpr char kSoundOffSettings[] =
@@ -50,23 +57,41 @@ void Time(benchmark::State& state, const std::vector<std::string>& argv) {
     state.counters["mapped_ms"] = mappedMs;
 }
 
-void BM_StartToFirstPaint_Program(benchmark::State& state) { Time(state, {programPath}); }
-BENCHMARK(BM_StartToFirstPaint_Program)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(kStarts)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMillisecond);
-
-void BM_StartToFirstPaint_BareWindow(benchmark::State& state) {
-    Time(state, {QW_BARE_WINDOW_PATH, std::to_string(firstWidth), std::to_string(firstHeight)});
+// Each row: one start per repetition; its median, and its fastest and slowest start.
+void StartsOfOneProgram(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(kStarts)
+        ->ReportAggregatesOnly()
+        ->ComputeStatistics(
+            "min",
+            [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics(
+            "max",
+            [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+        ->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_StartToFirstPaint_BareWindow)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(kStarts)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMillisecond);
+
+// The reference windows take the size and the place of the program's first window, so that
+// the server has as much to show, and the pointer is over both or neither.
+std::vector<std::string> ReferenceWindow() {
+    return {QW_BARE_WINDOW_PATH, std::to_string(firstWidth), std::to_string(firstHeight),
+            std::to_string(firstLeft), std::to_string(firstTop)};
+}
+
+void BM_StartToFirstPaint_Program(benchmark::State& state) { Time(state, {programPath}); }
+BENCHMARK(BM_StartToFirstPaint_Program)->Apply(StartsOfOneProgram);
+
+void BM_StartToFirstPaint_BareWindow(benchmark::State& state) { Time(state, ReferenceWindow()); }
+BENCHMARK(BM_StartToFirstPaint_BareWindow)->Apply(StartsOfOneProgram);
+
+// Not the reference of the ratio: the floor of any first window that shows text.
+void BM_StartToFirstPaint_BareWindowWithText(benchmark::State& state) {
+    std::vector<std::string> argv = ReferenceWindow();
+    argv.push_back(kReferenceText);
+    Time(state, argv);
+}
+BENCHMARK(BM_StartToFirstPaint_BareWindowWithText)->Apply(StartsOfOneProgram);
 
 }  // namespace
 
@@ -96,9 +121,12 @@ int main(int argc, char** argv) {
             qw::bench::TimeToFirstPaint(x->display(), {programPath}, workingDir, kLimitSeconds)) {
         firstWidth = first->width;
         firstHeight = first->height;
+        firstLeft = first->x;
+        firstTop = first->y;
     }
-    benchmark::AddCustomContext("first window",
-                                std::to_string(firstWidth) + " x " + std::to_string(firstHeight));
+    benchmark::AddCustomContext(
+        "first window", std::to_string(firstWidth) + " x " + std::to_string(firstHeight) + " at " +
+                            std::to_string(firstLeft) + ", " + std::to_string(firstTop));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -558,6 +559,34 @@ TEST_F(ProgramStart, TheApplicationAndItsWindowsShareOneDecodedIcon) {
     ASSERT_FALSE(application.isNull());
     EXPECT_EQ(shell_->splash()->windowIcon().cacheKey(), application.cacheKey());
     EXPECT_EQ(shell_->mainWindow().windowIcon().cacheKey(), application.cacheKey());
+}
+
+// Qt gives a window made while the application has an icon that icon and then the window's
+// own, turning every size of it into the window's icon property each time. The splash's window
+// is made before the application has its icon, so it is handed its icon once; the application
+// has the icon from then on, for the messages of the load and for every later window.
+TEST_F(ProgramStart, TheSplashWindowIsMadeBeforeTheApplicationCarriesTheIcon) {
+    WriteSettings(" 0 ");
+    QGuiApplication::setWindowIcon(QIcon());
+    SetUpShell();
+    struct SurfaceWatcher : QObject {
+        std::vector<std::string> made;  // each window made, and whether the application had an icon
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::PlatformSurface &&
+                static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                    QPlatformSurfaceEvent::SurfaceCreated)
+                made.push_back(watched->objectName().toStdString() +
+                               (QGuiApplication::windowIcon().isNull() ? "" : " with icon"));
+            return false;
+        }
+    } watcher;
+    qApp->installEventFilter(&watcher);
+    shell_->Start();
+    qApp->removeEventFilter(&watcher);
+    ASSERT_FALSE(watcher.made.empty());
+    EXPECT_EQ(watcher.made.front(), "Form1Window");
+    EXPECT_EQ(QGuiApplication::windowIcon().cacheKey(), ProgramIcon().cacheKey());
+    EXPECT_EQ(shell_->splash()->windowIcon().cacheKey(), ProgramIcon().cacheKey());
 }
 
 }  // namespace
