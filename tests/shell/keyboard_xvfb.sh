@@ -2,14 +2,29 @@
 # Runs the program in an X server of its own and uses the toolbar from the keyboard alone: Tab
 # walks the buttons with a focus mark that is on the screen, a mouse press takes the mark away,
 # Space on the Sound button opens the Sound dialog, the menus' access keys still work after it,
-# Return on Quit ends the program.
+# Return on Quit ends the program. An assistive tool on the accessibility bus sees the focus go
+# from button to button.
 #   keyboard_xvfb.sh <program>
 set -euo pipefail
 
+# On a session bus of its own, which ends with the test.
+if [ -z "${QW_KEYBOARD_BUS:-}" ]; then
+    unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+    QW_KEYBOARD_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
 PROGRAM=$(realpath "$1")
 SCRIPT=keyboard_xvfb
-. "$(dirname "$0")/xvfb_common.sh"
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/xvfb_common.sh"
 start_xvfb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export XDG_RUNTIME_DIR="$WORK/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The toolbar button that the accessibility tree shows focused (pyatspi belongs to the system's
+# own Python).
+focused_button() { /usr/bin/python3 "$HERE/focused_button.py" "$(basename "$PROGRAM")" "Quirkwall 4.0"; }
 
 # Settings as a previous run left them, sound off; and no sound server to hold anything up.
 cd "$WORK"
@@ -56,8 +71,12 @@ shot plain
 # The first key shows the mark; Tab from the first button reaches the second, then the third.
 keys "$MAIN" Tab
 shot second
+seen=$(focused_button)
+[ "$seen" = "Dimensions" ] || fail "after one Tab the accessibility tree shows \"$seen\" focused"
 keys "$MAIN" Tab
 shot third
+seen=$(focused_button)
+[ "$seen" = "Build" ] || fail "after two Tabs the accessibility tree shows \"$seen\" focused"
 read -r count box <<<"$(difference plain second)"
 is_mark "${count:-0}" "${box:-}" || fail "no focus mark on the second button: ${count:-0} ${box:-} changed"
 second_x=${BASH_REMATCH[1]} second_y=${BASH_REMATCH[2]}
