@@ -1,5 +1,6 @@
 #include "assets/button_faces.h"
 
+#include <QImageReader>
 #include <QPixmap>
 #include <QString>
 
@@ -15,10 +16,24 @@ static void RegisterAssetResources() {
 
 namespace qw {
 
+namespace {
+
+// The built-in pictures are PNG files, read as such: Qt's own PNG reader takes them at once.
+// A reader left to find the format by itself first loads every image format plugin installed,
+// to ask each whether it reads the picture.
+QImage ReadBuiltInPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
+
 QImage ButtonFace(int n) {
     if (n < 1 || n > 24) return QImage();
     RegisterAssetResources();
-    const QImage face(QString(":/assets/faces/face%1.png").arg(n, 2, 10, QChar('0')));
+    const QImage face =
+        ReadBuiltInPng(QString(":/assets/faces/face%1.png").arg(n, 2, 10, QChar('0')));
     return face.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -35,7 +50,7 @@ QIcon ProgramIcon() {
 
 QImage ProgramIconImage(int side) {
     RegisterAssetResources();
-    return QImage(QString(":/assets/icon/quirkwall-%1.png").arg(side));
+    return ReadBuiltInPng(QString(":/assets/icon/quirkwall-%1.png").arg(side));
 }
 
 }  // namespace qw

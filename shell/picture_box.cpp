@@ -42,6 +42,13 @@ QImage ReadPicture(const QString& path) {
     if (BitmapCutShort(bytes)) return {};
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
+    // A Windows bitmap, as every shipped logo is, goes straight to Qt's own bitmap reader;
+    // found by its content instead, it would first have every image format plugin installed
+    // loaded and asked whether it reads the file. Other pictures are found by their content.
+    if (bytes.startsWith("BM")) {
+        reader.setFormat("bmp");
+        reader.setAutoDetectImageFormat(false);
+    }
     return reader.read();
 }
 

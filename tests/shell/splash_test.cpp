@@ -561,6 +561,38 @@ TEST_F(ProgramStart, TheApplicationAndItsWindowsShareOneDecodedIcon) {
     EXPECT_EQ(shell_->mainWindow().windowIcon().cacheKey(), application.cacheKey());
 }
 
+// Whether any of Qt's image format plugins is loaded into this process.
+bool ImageFormatPluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+// The program's icon and the logos go to Qt's own PNG and bitmap readers: no image format
+// plugin is loaded on the way to the splash's first paint, and the logos are drawn.
+TEST_F(ProgramStart, TheSplashIsPaintedWithoutLoadingAnImageFormatPlugin) {
+    if (ImageFormatPluginLoaded())
+        GTEST_SKIP() << "an earlier test in this process loaded an image format plugin";
+    WriteSettings(" 0 ");
+    SetUpShell();
+    bool loadedAtFirstPaint = true;
+    {
+        FirstPaintWatcher watcher(QStringLiteral("Form1"),
+                                  [&] { loadedAtFirstPaint = ImageFormatPluginLoaded(); });
+        shell_->Start();
+        ASSERT_TRUE(watcher.seen()) << "the splash was painted during its load";
+    }
+    EXPECT_FALSE(loadedAtFirstPaint);
+    for (int n : {1, 2}) {
+        const PictureBox* box = shell_->splash()->logoBox(n);
+        const QImage& image = box->image();
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                drawn += image.pixel(x, y) != box->background().rgb();
+        EXPECT_GT(drawn, 0) << "logo " << n << " drawn";
+    }
+}
+
 // Qt gives a window made while the application has an icon that icon and then the window's
 // own, turning every size of it into the window's icon property each time. The splash's window
 // is made before the application has its icon, so it is handed its icon once; the application
