@@ -4,9 +4,16 @@
 namespace qw {
 
 // To be called before the QApplication is made. The pauses of the maze operations process
-// pending events a few thousand times per build; the plain Unix dispatcher does a pass in half
-// the time of the GLib one, and nothing in the program needs GLib's main loop. An explicit
-// choice in the environment is left alone.
+// pending events a few thousand times per build, nearly always with nothing pending, so the
+// program runs on its own lean dispatcher (shell/lean_event_dispatcher.h). An explicit choice of
+// Qt's dispatchers in the environment is left alone: QT_NO_GLIB set to anything, or
+// QW_EVENT_DISPATCHER=qt for Qt's plain Unix dispatcher.
 void ChooseEventDispatcher();
+
+// Qt's plain Unix dispatcher whatever the environment says: for comparing the two.
+void ChooseQtEventDispatcher();
+
+// Whether the main thread runs on the program's own dispatcher (once the application exists).
+bool RunsOnLeanEventDispatcher();
 
 }  // namespace qw
