@@ -8,6 +8,7 @@
 #include "shell/fonts.h"
 #include "shell/twips.h"
 #include "shell/widget_parts.h"
+#include "shell/window_accessibility.h"
 
 namespace qw {
 
@@ -61,6 +62,7 @@ AboutBox::AboutBox(SystemReports& reports, std::function<void()> playClick, QWid
                          Qt::WindowCloseButtonHint),
       reports_(reports),
       playClick_(std::move(playClick)) {
+    InstallWindowAccessibility();
     setObjectName(QStringLiteral("FAB"));
     setWindowTitle(QStringLiteral("About Box"));
     setAttribute(Qt::WA_DeleteOnClose);

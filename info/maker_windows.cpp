@@ -7,6 +7,7 @@
 #include "shell/fonts.h"
 #include "shell/twips.h"
 #include "shell/widget_parts.h"
+#include "shell/window_accessibility.h"
 
 namespace qw {
 
@@ -136,6 +137,7 @@ OrderingWindow::OrderingWindow(std::function<void()> playClick, QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       playClick_(std::move(playClick)) {
+    InstallWindowAccessibility();
     setObjectName(QStringLiteral("ordfrmtri"));
     setWindowTitle(QStringLiteral("Ordering Info"));
     setAttribute(Qt::WA_DeleteOnClose);

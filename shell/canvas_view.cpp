@@ -5,14 +5,18 @@
 
 #include "render/canvas_surface.h"
 #include "shell/widget_parts.h"
+#include "shell/window_accessibility.h"
 
 namespace qw {
 
 CanvasView::CanvasView(const CanvasSurface& canvas, QWidget* parent)
     : QFrame(parent), canvas_(canvas) {
+    InstallWindowAccessibility();
     setObjectName(QStringLiteral("Picture1"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    // A picture without text of its own: named for assistive tools by what it shows.
+    setAccessibleName(QStringLiteral("Maze"));
     // The image and the border cover the whole box.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A maze is drawn in a few dozen chunks with pauses between them; repainting the box after

@@ -12,6 +12,7 @@
 #include "shell/layout.h"
 #include "shell/twips.h"
 #include "shell/widget_parts.h"
+#include "shell/window_accessibility.h"
 #include "shell/window_hints.h"
 
 namespace qw {
@@ -21,6 +22,7 @@ DimensionsDialog::DimensionsDialog(ProgramState& state, SoundPlayer& sound, QWid
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
       sound_(sound) {
+    InstallWindowAccessibility();
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Maze Dimensions"));

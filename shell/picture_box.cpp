@@ -9,6 +9,8 @@
 #include <QtEndian>
 #include <cstdint>
 
+#include "shell/window_accessibility.h"
+
 namespace qw {
 
 namespace {
@@ -56,6 +58,7 @@ QImage ReadPicture(const QString& path) {
 
 PictureBox::PictureBox(const QString& name, Sizing sizing, QWidget* parent)
     : QWidget(parent), sizing_(sizing) {
+    InstallWindowAccessibility();
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -7,6 +7,7 @@
 #include "shell/layout.h"
 #include "shell/twips.h"
 #include "shell/widget_parts.h"
+#include "shell/window_accessibility.h"
 #include "shell/window_hints.h"
 
 namespace qw {
@@ -15,6 +16,7 @@ ProgressWindow::ProgressWindow(QWidget* owner)
     // A dialog owned by the main window: no entry of its own in the task bar; title bar
     // without a close box, fixed size.
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    InstallWindowAccessibility();
     setObjectName(QStringLiteral("form6"));
     setWindowTitle(QStringLiteral("One Moment Please..."));
     setFont(WindowFont());

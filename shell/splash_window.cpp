@@ -14,6 +14,7 @@
 #include "shell/startup.h"
 #include "shell/twips.h"
 #include "shell/widget_parts.h"
+#include "shell/window_accessibility.h"
 
 namespace qw {
 
@@ -79,8 +80,11 @@ SplashWindow::SplashWindow(ProgramState& state, SoundPlayer& clickSound, SplashS
       clickSound_(clickSound),
       steps_(std::move(steps)),
       bltwork_(std::make_unique<BltWork>()) {
+    InstallWindowAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString());
+    // No caption on the screen; assistive tools call the window by the title it shows.
+    setAccessibleName(QString::fromUtf8(kSplashTitleText));
     setWindowIcon(ProgramIcon());
     setFixedSize(TwipsSize(kSplashLayout.width, kSplashLayout.height));
     const QFont windowFont = WindowFont();
@@ -97,6 +101,8 @@ SplashWindow::SplashWindow(ProgramState& state, SoundPlayer& clickSound, SplashS
     logo1_->setGeometry(TwipsRect(kSplashLayout.logo1));
     logo2_ = new PictureBox(QStringLiteral("Picture2"), PictureBox::Sizing::Fixed, frame);
     logo2_->setGeometry(TwipsRect(kSplashLayout.logo2));
+    logo1_->setAccessibleName(QStringLiteral("Quirkwall logo"));
+    logo2_->setAccessibleName(QStringLiteral("Vexmoorland logo"));
 
     MakeSplashLabel(frame, "Label1", kSplashTitleText, kSplashLayout.title,
                     DesignFont(kTitlePoints, true));

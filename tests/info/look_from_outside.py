@@ -16,59 +16,14 @@ import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import outside  # noqa: E402
+from outside import (WAIT_SECONDS, accessible_window, application, keys, labels, run,  # noqa: E402
+                     wait_gone, wait_window, windows_named)
+
 PROGRAM, SHOTS = sys.argv[1], sys.argv[2]
-failures = []
-# How long a window or an answer may take: a program built with the sanitizers, started while
-# every processor is busy with other tests, can take many seconds.
-WAIT_SECONDS = 60.0
-
-
-def fail(message):
-    failures.append(message)
-    print("look_from_outside: " + message, file=sys.stderr)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-    return condition
-
-
-def run(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout.strip()
-
-
-def windows_named(title):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
-                            capture_output=True, text=True)
-    return result.stdout.split()
-
-
-def wait_window(title, timeout=WAIT_SECONDS):
-    end = time.time() + timeout
-    while time.time() < end:
-        ids = windows_named(title)
-        if ids:
-            time.sleep(0.3)  # let it paint
-            return ids[0]
-        time.sleep(0.1)
-    raise SystemExit("look_from_outside: no window \"%s\"" % title)
-
-
-def wait_gone(title, timeout=WAIT_SECONDS):
-    end = time.time() + timeout
-    while time.time() < end:
-        if not windows_named(title):
-            return True
-        time.sleep(0.1)
-    return False
-
-
-def keys(window, *names):
-    run("xdotool", "windowfocus", "--sync", window)
-    for name in names:
-        run("xdotool", "key", "--clearmodifiers", name)
-        time.sleep(0.2)
+checks = outside.Checks("look_from_outside")
+fail, check, failures = checks.fail, checks.check, checks.failures
 
 
 def painted(path):
@@ -101,39 +56,6 @@ def screenshot(window, name, width, height, timeout=WAIT_SECONDS):
     return path
 
 
-def application(name, timeout=WAIT_SECONDS):
-    end = time.time() + timeout
-    while time.time() < end:
-        try:
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.name == name:
-                    return app
-        except Exception:  # an application that is just registering may not answer yet
-            pass
-        time.sleep(0.2)
-    raise SystemExit("look_from_outside: %s is not in the accessibility tree" % name)
-
-
-def accessible_window(app, title, timeout=WAIT_SECONDS):
-    end = time.time() + timeout
-    while time.time() < end:
-        for window in app:
-            if window is not None and window.name == title:
-                return window
-        time.sleep(0.1)
-    raise SystemExit("look_from_outside: no accessible window \"%s\"" % title)
-
-
-def labels(window):
-    """The labels of a window as (name, x, y), top to bottom, left to right."""
-    found = pyatspi.findAllDescendants(window, lambda a: a.getRole() == pyatspi.ROLE_LABEL)
-    rows = []
-    for label in found:
-        box = label.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        rows.append((label.name, box.x, box.y))
-    return sorted(rows, key=lambda r: (r[2], r[1]))
-
-
 def click_toolbar_button(app, caption):
     """Clicks the toolbar's picture button named `caption` with the mouse, as a user does. Its
     caption label above it has the same name."""
@@ -162,16 +84,7 @@ def open_window(title, menu_key=None, button=None):
 
 
 def press(window, name):
-    buttons = pyatspi.findAllDescendants(
-        window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name)
-    if not check(len(buttons) == 1, "no button \"%s\" in \"%s\"" % (name, window.name)):
-        return
-    action = buttons[0].queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press", "click"):
-            action.doAction(i)
-            return
-    action.doAction(0)
+    outside.press(window, name, checks)
 
 
 # What the system reports, read without the program.

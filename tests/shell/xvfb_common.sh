@@ -107,3 +107,21 @@ press_splash_ok_until_main() {
     done
     fail "no main window after pressing OK"
 }
+
+# Runs a script of tests/support/outside.py's kind in an X server and a session bus of its own
+# with the accessibility bus always on, from WORK, where the settings file is as a previous run
+# left it (sound off); no sound server, so nothing holds a click up. The script is given the
+# remaining arguments.
+look_at_program() {
+    start_xvfb
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export XDG_RUNTIME_DIR="$WORK/xdg"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+    cd "$WORK"
+    printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n 0 \r\n' \
+        >"Quirkwall ini.ini"
+    export PULSE_SERVER="unix:$WORK/no-sound-server"
+    # pyatspi belongs to the system's own Python.
+    dbus-run-session -- /usr/bin/python3 "$@"
+}
