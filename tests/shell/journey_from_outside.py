@@ -280,6 +280,16 @@ def stop(program):
         program.wait()
 
 
+def splash_window():
+    """The splash on the screen: without a caption, the program's one window there at first."""
+    window = eventually(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--classname", "^quirkwall$"],
+        capture_output=True, text=True).stdout.split())
+    if not window:
+        checks.stop("no splash window on the screen")
+    return window[0]
+
+
 def splash_of(app):
     def find():
         for window in app:
@@ -293,12 +303,20 @@ def splash_of(app):
     return splash
 
 
-# The maze as the screen shows it.
-def maze_pixels(app):
+def maze_pixels(app, unlike=None):
+    """The canvas's box on the screen and its dark pixels, once two looks in a row agree (the
+    canvas repaints a moment after a drawing) and differ from `unlike`."""
     main = accessible_window(app, MAIN)
     canvas = box_of(control(main, "image", "Maze")).inset(1)
-    picture = screen(os.path.join(SHOTS, "screen.png"))
-    return canvas, picture.dark_pixels(canvas.x, canvas.y, canvas.width, canvas.height)
+    shot = os.path.join(SHOTS, "screen.png")
+    looks = [None]
+
+    def settled():
+        picture = screen(shot)
+        looks.append(picture.dark_pixels(canvas.x, canvas.y, canvas.width, canvas.height))
+        return looks[-1] == looks[-2] and looks[-1] != unlike
+    eventually(settled, every=0.3)
+    return canvas, looks[-1]
 
 
 def gaps(line):
@@ -394,14 +412,12 @@ def walk_and_press(folder):
         check_window(app, "One Moment Please...", progress, shot=False)
         check(wait_label(main, r" Time to build: \d+ seconds"), "Build did not report its time")
         check(progress_done(app), "the progress window stayed open after Build")
-        time.sleep(0.5)
         canvas, maze = maze_pixels(app)
         outline = check_maze(maze, columns, rows)
 
         act(main, "push button", "Solve Maze")
         check(progress_done(app), "the progress window stayed open after Show Solution")
-        time.sleep(0.5)
-        _, solved = maze_pixels(app)
+        _, solved = maze_pixels(app, unlike=maze)
         check_route(maze, solved, outline)
 
         # The file dialog is the toolkit's own: the parts that Save As relies on.
@@ -449,15 +465,8 @@ def walk_and_press(folder):
 # keyboard focus as it opens, and the main window again when one closes, as a window manager
 # does. Every input is a key; the accessibility tree is only read.
 def focus(title):
-    if title is None:
-        window = eventually(lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--classname", "^quirkwall$"],
-            capture_output=True, text=True).stdout.split())
-        if not window:
-            checks.stop("no splash window on the screen")
-        window = window[0]
-    else:
-        window = wait_window(title)
+    """Gives the keyboard focus to the window `title`, the splash for None."""
+    window = splash_window() if title is None else wait_window(title)
     run("xdotool", "windowfocus", "--sync", window)
     return window
 
@@ -493,16 +502,13 @@ def keyboard_journey(folder, columns, rows):
         type_keys("alt+m", "b")
         check(wait_label(main, r" Time to build: \d+ seconds"), "Maze > Build Maze did not build")
         check(progress_done(app), "the progress window stayed open after Build")
-        time.sleep(0.5)
         _, maze = maze_pixels(app)
         outline = check_maze(maze, columns, rows)
 
         focus(MAIN)
         type_keys("alt+m", "s")
-        time.sleep(0.5)
         check(progress_done(app), "the progress window stayed open after Show Solution")
-        time.sleep(0.5)
-        canvas, solved = maze_pixels(app)
+        canvas, solved = maze_pixels(app, unlike=maze)
         check_route(maze, solved, outline)
 
         focus(MAIN)
