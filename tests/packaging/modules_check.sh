@@ -4,39 +4,32 @@
 # print system and a missing sound server load them from the build tree; and the same tests,
 # run from a copy that has no modules beside it, pass too: a missing module fails as the
 # missing service does.
-#   modules_check.sh <program> <print tests> <sound tests>
+#   modules_check.sh <program> <print tests> <sound tests> <xvfb_common.sh>
 set -euo pipefail
+SCRIPT=modules_check
 PROGRAM=$1
 PRINT_TESTS=$2
 SOUND_TESTS=$3
-WORK=$(mktemp -d)
-APP_PID=""
-trap '[ -z "$APP_PID" ] || kill "$APP_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
-fail() {
-    echo "modules_check: $*" >&2
-    exit 1
-}
+source "$4"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
-export QT_QPA_PLATFORM=offscreen
 export CUPS_SERVER=$WORK/no-print-system/cups.sock
 export PULSE_SERVER=unix:$WORK/no-sound-server
 
 # The libraries a run loaded, as the dynamic loader reports them.
 loaded() { cat "$1".* 2>/dev/null | sed -n 's/^[[:space:]]*[0-9]*:[[:space:]]*file=\([^ ]*\) .*/\1/p' | sort -u; }
 
-# The program's start, sound off, until the splash waits for OK.
+# The program's start in an X server, sound off, until the splash is on the screen.
 mkdir -p "$WORK/start"
 printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n 0 \r\n' \
     >"$WORK/start/Quirkwall ini.ini"
-(cd "$WORK/start" && LD_DEBUG=files LD_DEBUG_OUTPUT=$WORK/start.ld exec "$PROGRAM") \
-    >"$WORK/start.log" 2>&1 &
+start_xvfb
+# No session bus, so that none is started for the program and left behind.
+(cd "$WORK/start" && DBUS_SESSION_BUS_ADDRESS=disabled: LD_DEBUG=files \
+    LD_DEBUG_OUTPUT=$WORK/start.ld exec "$PROGRAM") \
+    >"$WORK/program.log" 2>&1 &
 APP_PID=$!
-for _ in $(seq 100); do
-    loaded "$WORK/start.ld" | grep -q 'libQt6Widgets' && break
-    sleep 0.1
-done
-sleep 1.5
-kill -0 "$APP_PID" 2>/dev/null || fail "the program ended on its own: $(cat "$WORK/start.log")"
+splash_window >/dev/null
+pause 0.5
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
@@ -54,6 +47,9 @@ run_tests() {
     grep -q '^\[  PASSED  \] [1-9]' "$trace.log" || fail "no test of $filter ran"
 }
 
+# The tests of the services run without a display.
+unset DISPLAY
+export QT_QPA_PLATFORM=offscreen
 PRINT_FILTER='PrintWithoutPrinter.*'
 SOUND_FILTER='NoSoundServerTest.NoServerAtAll'
 run_tests "$PRINT_TESTS" "$PRINT_FILTER" "$WORK/print-here.ld"
