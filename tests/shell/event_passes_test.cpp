@@ -9,6 +9,7 @@
 #include "engine/effects.h"
 #include "engine/maze_build.h"
 #include "render/maze_drawing.h"
+#include "shell/event_dispatcher.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace qw::test {
@@ -50,6 +51,8 @@ class PassCounter {
 using EventPassesTest = ShellTest;
 
 TEST_F(EventPassesTest, BuildMakesExactlyTheDesignsPasses) {
+    // On the program's own dispatcher, or on Qt's when the environment asks for it.
+    EXPECT_EQ(RunsOnLeanEventDispatcher(), qgetenv("QW_EVENT_DISPATCHER") != "qt");
     struct Case {
         int width, height;
     };
