@@ -25,7 +25,7 @@ from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import outside  # noqa: E402
-from outside import (WAIT_SECONDS, Picture, accessible_window, application, descendants,  # noqa: E402
+from outside import (WAIT_SECONDS, accessible_window, application, descendants,  # noqa: E402
                      do_action, eventually, run, screen, showing, wait_gone, wait_window,
                      windows_named)
 
@@ -45,18 +45,44 @@ ROW = re.compile(r".*")
 
 TOOLBAR = ["New", "Dimensions", "Build", "Solve Maze", "Print", "Print Solution", "Save As",
            "Sound", "Help", "Ordering", "About", "Quit"]
-MENUS = [("File", ["New", "Save As...", "-", "Print Maze", "Print with Solution", "-", "Exit"]),
-         ("Maze", ["Initialize", "Build Maze", "Show Solution", "-", "Trash"]),
-         ("Help", ["Ordering", "-", "About Quirkwall ", "Contacting Author", "-",
-                   "Help with Features"])]
+# The menus' captions with their access keys after "&"; "-" a separator.
+MENUS = [("&File", ["&New", "&Save As...", "-", "&Print Maze", "Print &with Solution", "-", "&Exit"]),
+         ("&Maze", ["&Initialize", "&Build Maze", "Show &Solution", "-", "&Trash"]),
+         ("&Help", ["&Ordering", "-", "&About Quirkwall ", "&Contacting Author", "-",
+                    "Help with &Features"])]
+
+
+def shown(caption):
+    return caption.replace("&", "")
+
+
+def access_key(caption):
+    return "Alt+" + caption[caption.index("&") + 1]
+
+
+def menu_keys(menu, item):
+    """The keys that open `menu` and then pick `item`: the menu's access key with Alt, the
+    item's alone."""
+    return "alt+" + access_key(menu)[-1].lower(), access_key(item)[-1].lower()
 
 
 def menu_controls():
     rows = []
     for menu, items in MENUS:
-        rows.append(("menu item", menu))
-        rows += [("separator", "") if item == "-" else ("menu item", item) for item in items]
+        rows.append(("menu item", shown(menu)))
+        rows += [("separator", "") if item == "-" else ("menu item", shown(item)) for item in items]
     return rows
+
+
+def check_access_keys(found):
+    """Each menu and item tells assistive tools its access key, the letter its caption marks."""
+    captions = [caption for menu, items in MENUS for caption in [menu] + items if caption != "-"]
+    items = [a for r, _, a in found if r == "menu item"]
+    for caption, item in zip(captions, items):
+        action = item.queryAction()
+        keys = [action.getKeyBinding(i) for i in range(action.nActions)]
+        check(access_key(caption).lower() in [k.lower() for k in keys],
+              "menu item \"%s\" tells the keys %s, not %s" % (shown(caption), keys, access_key(caption)))
 
 
 # The controls of each window in the order of the tree, as (role, name): the captions and texts
@@ -199,7 +225,7 @@ def check_painted(title, found, shot, picture_buttons=()):
                         (title, role, name, readings, b.width, b.height, b.x, b.y))
 
 
-def check_window(app, title, window, shot=True):
+def check_window(app, title, window, painted=True):
     """Walks `window`: its role, and its controls against the table; then, the window being on
     top, the texts painted against the names."""
     role, want = WINDOWS[title]
@@ -217,7 +243,7 @@ def check_window(app, title, window, shot=True):
         if r in ("push button", "menu item", "radio button"):
             action = a.queryAction()
             check(action.nActions > 0, "%s: %s \"%s\" has no action" % (title, r, n))
-    if shot:
+    if painted:
         pictures = picture_buttons(found) if title == MAIN else ()
         shot = Shot(os.path.join(SHOTS, re.sub(r"[^a-z]+", "_", title.lower()).strip("_") + ".png"))
         check_painted(title, found, shot, pictures)
@@ -386,7 +412,7 @@ def walk_and_press(folder):
         # Ok is pressed until the splash has loaded and takes it.
         eventually(lambda: windows_named(MAIN) or act(splash, "push button", "Ok"), every=0.5)
         main = program_window(app, MAIN)
-        check_window(app, MAIN, main)
+        check_access_keys(check_window(app, MAIN, main))
         for caption in TOOLBAR:
             action = control(main, "push button", caption).queryAction()
             check("Press" in [action.getName(i) for i in range(action.nActions)],
@@ -406,10 +432,11 @@ def walk_and_press(folder):
         check(wait_label(main, r" Height: %d" % rows), "Done did not set the height label")
 
         act(main, "push button", "Build")
-        # A small maze is built in a moment: the progress window is walked once it is in the
-        # tree, shown or hidden again.
+        # A small maze is built in a moment, the progress window up for less than a tenth of a
+        # second: it is walked once it is in the tree, shown or hidden again, and its painted
+        # texts are left to the tests on real widgets.
         progress = accessible_window(app, "One Moment Please...")
-        check_window(app, "One Moment Please...", progress, shot=False)
+        check_window(app, "One Moment Please...", progress, painted=False)
         check(wait_label(main, r" Time to build: \d+ seconds"), "Build did not report its time")
         check(progress_done(app), "the progress window stayed open after Build")
         canvas, maze = maze_pixels(app)
@@ -446,7 +473,7 @@ def walk_and_press(folder):
             check(wait_gone(title), "%s did not close \"%s\"" % (close, title))
         # A menu item runs its command before it answers, and the contact window is modal: it
         # is opened from the keyboard instead.
-        outside.keys(windows_named(MAIN)[0], "alt+h", "c")
+        outside.keys(windows_named(MAIN)[0], *menu_keys("&Help", "&Contacting Author"))
         contact = program_window(app, "Contacting the Author")
         check_window(app, "Contacting the Author", contact)
         act(contact, "push button", "Done")
@@ -487,7 +514,7 @@ def keyboard_journey(folder, columns, rows):
         main = accessible_window(app, MAIN)
 
         focus(MAIN)
-        type_keys("alt+m", "i")
+        type_keys(*menu_keys("&Maze", "&Initialize"))
         dimensions = accessible_window(app, "Maze Dimensions")
         focus("Maze Dimensions")
         # The focus starts on Done; Cancel, then the width bar, then the height bar follow.
@@ -499,20 +526,20 @@ def keyboard_journey(folder, columns, rows):
         check(wait_label(main, r" Width:  %d" % columns), "Done did not set the width label")
 
         focus(MAIN)
-        type_keys("alt+m", "b")
+        type_keys(*menu_keys("&Maze", "&Build Maze"))
         check(wait_label(main, r" Time to build: \d+ seconds"), "Maze > Build Maze did not build")
         check(progress_done(app), "the progress window stayed open after Build")
         _, maze = maze_pixels(app)
         outline = check_maze(maze, columns, rows)
 
         focus(MAIN)
-        type_keys("alt+m", "s")
+        type_keys(*menu_keys("&Maze", "Show &Solution"))
         check(progress_done(app), "the progress window stayed open after Show Solution")
         canvas, solved = maze_pixels(app, unlike=maze)
         check_route(maze, solved, outline)
 
         focus(MAIN)
-        type_keys("alt+f", "s")
+        type_keys(*menu_keys("&File", "&Save As..."))
         # The name field has the focus in the file dialog; the dialog lists the folder the
         # program runs in.
         focus("Open")
@@ -523,7 +550,7 @@ def keyboard_journey(folder, columns, rows):
         check(eventually(lambda: os.path.exists(saved)), "Save As wrote no journey.bmp")
 
         focus(MAIN)
-        type_keys("alt+f", "e")
+        type_keys(*menu_keys("&File", "&Exit"))
         try:
             check(program.wait(timeout=WAIT_SECONDS) == 0, "File > Exit ended with a failure")
         except subprocess.TimeoutExpired:

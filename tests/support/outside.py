@@ -5,7 +5,6 @@ Imported by the scripts that look_at_program() in xvfb_common.sh starts inside a
 session bus of their own. pyatspi belongs to the system's own Python (/usr/bin/python3).
 """
 
-import os
 import re
 import subprocess
 import sys
