@@ -1,6 +1,7 @@
 #include "shell/qt_alerts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace qw {
@@ -17,6 +18,9 @@ void QtAlerts::Message(const std::string& text, const std::string& title) {
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // The exclamation icon is a picture without text: named for assistive tools.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (!label->pixmap().isNull()) label->setAccessibleName(QStringLiteral("Warning"));
     box.exec();
 }
 

@@ -87,7 +87,8 @@ def check_access_keys(found):
 
 # The controls of each window in the order of the tree, as (role, name): the captions and texts
 # that the windows show, a picture box by what it shows. Containers without a name of their own
-# (the client area, the menu bar, a menu's popup, a frame without caption) are left out.
+# (the client area, the menu bar, a menu's popup, a frame without caption, a message box's row
+# of buttons) are left out.
 WINDOWS = {
     "splash": ("frame", [
         ("image", "Quirkwall logo"), ("image", "Vexmoorland logo"),
@@ -105,6 +106,10 @@ WINDOWS = {
         ("label", "Please wait while Quirkwall is working on the task.  This may take a minute or "
                   "so (depending on the speed of your computer)."),
         ("label", re.compile(r" Status:  .+"))]),
+    "Error": ("alert", [
+        ("image", "Warning"),
+        ("label", "You must use the initialize feature before a maze can be built."),
+        ("push button", "OK")]),
     "Sound On/Off": ("dialog", [
         ("panel", "Quirkwall Sound Effects"), ("radio button", "Sound On"),
         ("radio button", "Sound Off"), ("push button", "Done"), ("push button", "Save")]),
@@ -130,7 +135,7 @@ def controls(window):
     found = []
     for a in descendants(window):
         role = role_name(a)
-        if role in CONTAINERS or (role == "frame" and not a.name):
+        if role in CONTAINERS or (role in ("frame", "panel") and not a.name):
             continue
         found.append((role, a.name, a))
     return found
@@ -417,6 +422,13 @@ def walk_and_press(folder):
             action = control(main, "push button", caption).queryAction()
             check("Press" in [action.getName(i) for i in range(action.nActions)],
                   "toolbar: button \"%s\" has no press action" % caption)
+
+        # Build before Initialize: refused in a message box.
+        act(main, "push button", "Build")
+        refusal = program_window(app, "Error")
+        check_window(app, "Error", refusal)
+        act(refusal, "push button", "OK")
+        check(wait_gone("Error"), "OK did not close the message box")
 
         act(main, "push button", "Dimensions")
         dimensions = program_window(app, "Maze Dimensions")
