@@ -4,10 +4,31 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <cmath>
+#include <memory>
+
+#include <fontconfig/fontconfig.h>
 
 namespace qw {
 
 namespace {
+
+// The family of the face the font configuration chooses for sans-serif text, or empty. Asked
+// of the font configuration directly: Qt's own answer, the family of a QFontInfo, would sort
+// every installed font and load a font engine for the question alone.
+QString FontConfigurationSansSerif() {
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> wanted(
+        FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")), &FcPatternDestroy);
+    if (!wanted) return {};
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(
+        FcFontMatch(nullptr, wanted.get(), &result), &FcPatternDestroy);
+    FcChar8* family = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(family));
+}
 
 // The family every design font is asked for, found once. Where the design face is missing, the
 // font configuration's sans-serif face stands in; it is asked for by its own name from then on,
@@ -16,6 +37,8 @@ const QString& DesignFamily() {
     static const QString family = [] {
         const QString design = QStringLiteral("MS Sans Serif");
         if (QFontDatabase::hasFamily(design)) return design;
+        const QString sansSerif = FontConfigurationSansSerif();
+        if (!sansSerif.isEmpty() && QFontDatabase::hasFamily(sansSerif)) return sansSerif;
         QFont standIn(QStringLiteral("Sans Serif"));
         standIn.setStyleHint(QFont::SansSerif);
         return QFontInfo(standIn).family();

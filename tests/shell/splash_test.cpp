@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
@@ -129,6 +131,24 @@ TEST_F(SplashTest, ControlsSitAtTheirPlacesWithTheirTexts) {
     EXPECT_FALSE(s.okButton()->font().bold());
     EXPECT_EQ(s.font().pointSizeF(), 8.25);
     EXPECT_TRUE(s.font().bold());
+}
+
+// Where the design face is missing, the stand-in is the face Qt itself draws sans-serif text
+// in; it is a family of the font database, so every design font is found there by its name and
+// drawn in it as asked.
+TEST(DesignFonts, TheStandInIsTheFaceQtChoosesForSansSerifText) {
+    if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
+        GTEST_SKIP() << "the design face itself is installed";
+    QFont sansSerif(QStringLiteral("Sans Serif"));
+    sansSerif.setStyleHint(QFont::SansSerif);
+    const QString chosen = QFontInfo(sansSerif).family();
+    for (const bool bold : {false, true}) {
+        const QFont design = DesignFont(kFormFontPoints, bold);
+        EXPECT_EQ(design.family(), chosen);
+        EXPECT_TRUE(QFontDatabase::hasFamily(design.family()));
+        EXPECT_EQ(QFontInfo(design).family(), design.family());
+        EXPECT_EQ(QFontInfo(design).bold(), bold);
+    }
 }
 
 // Each label shows its whole text on one line in the design face's stand-in, at the design size
