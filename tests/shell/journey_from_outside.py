@@ -86,14 +86,14 @@ def check_access_keys(found):
 
 
 # The controls of each window in the order of the tree, as (role, name): the captions and texts
-# that the windows show, a picture box by what it shows. Containers without a name of their own
+# that the windows show, with the access key after "&", a picture box by what it shows. Containers without a name of their own
 # (the client area, the menu bar, a menu's popup, a frame without caption, a message box's row
 # of buttons) are left out.
 WINDOWS = {
     "splash": ("frame", [
         ("image", "Quirkwall logo"), ("image", "Vexmoorland logo"),
         ("label", "Quirkwall 4.0r"), ("label", "32-bit version for Windows95"),
-        ("label", SHOWN), ("label", SHOWN), ("push button", "Ok")]),
+        ("label", SHOWN), ("label", SHOWN), ("push button", "&Ok")]),
     MAIN: ("frame", [("image", "Maze")] +
            [row for caption in TOOLBAR for row in (("push button", caption), ("label", caption))] +
            [("label", "Width:"), ("label", "Height:"), ("label", "Time to Build:")] +
@@ -101,7 +101,7 @@ WINDOWS = {
     "Maze Dimensions": ("dialog", [
         ("panel", "Width"), ("scroll bar", "Width"), ("panel", "Height"), ("scroll bar", "Height"),
         ("panel", "Current Dimensions"), ("label", "Width:  6"), ("label", "Height:  6"),
-        ("push button", "Done"), ("push button", "Cancel")]),
+        ("push button", "&Done"), ("push button", "&Cancel")]),
     "One Moment Please...": ("dialog", [
         ("label", "Please wait while Quirkwall is working on the task.  This may take a minute or "
                   "so (depending on the speed of your computer)."),
@@ -112,14 +112,14 @@ WINDOWS = {
         ("push button", "OK")]),
     "Sound On/Off": ("dialog", [
         ("panel", "Quirkwall Sound Effects"), ("radio button", "Sound On"),
-        ("radio button", "Sound Off"), ("push button", "Done"), ("push button", "Save")]),
+        ("radio button", "Sound Off"), ("push button", "&Done"), ("push button", "&Save")]),
     "About Box": ("dialog", [
         ("label", "Quirkwall 4.0r"), ("label", SHOWN), ("label", "32-Bit version for Windows95"),
-        ("push button", "Ok")] + [("label", ROW)] * 18),
+        ("push button", "&Ok")] + [("label", ROW)] * 18),
     "Ordering Info": ("dialog", [
         ("label", "Visit our WWW page"), ("label", SHOWN), ("label", SHOWN),
-        ("push button", "Cancel")]),
-    "Contacting the Author": ("dialog", [("label", SHOWN)] * 6 + [("push button", "Done")]),
+        ("push button", "&Cancel")]),
+    "Contacting the Author": ("dialog", [("label", SHOWN)] * 6 + [("push button", "&Done")]),
 }
 CONTAINERS = {"filler", "menu bar", "popup menu"}
 # Roles whose name is the text painted in the control's box.
@@ -144,7 +144,7 @@ def controls(window):
 def fits(want, name):
     if isinstance(want, re.Pattern):
         return want.fullmatch(name) is not None
-    return want == name
+    return shown(want) == name
 
 
 def normal(text):
@@ -240,6 +240,12 @@ def check_window(app, title, window, painted=True):
     same = len(got) == len(want) and all(r == wr and fits(wn, n) for (r, n), (wr, wn) in zip(got, want))
     if not check(same, "%s: the controls are not as designed" % title):
         print("%s: controls found:\n  %s" % (NAME, "\n  ".join(map(repr, got))), file=sys.stderr)
+    for (r, n, a), (_, wn) in zip(found, want):
+        if r == "push button" and isinstance(wn, str) and "&" in wn:
+            action = a.queryAction()
+            keys = [action.getKeyBinding(i).lower() for i in range(action.nActions)]
+            check(access_key(wn).lower() in keys,
+                  "%s: button \"%s\" tells the keys %s, not %s" % (title, n, keys, access_key(wn)))
     for r, n, a in found:
         if r == "scroll bar":
             value = a.queryValue()
@@ -529,6 +535,9 @@ def keyboard_journey(folder, columns, rows):
         type_keys(*menu_keys("&Maze", "&Initialize"))
         dimensions = accessible_window(app, "Maze Dimensions")
         focus("Maze Dimensions")
+        done = control(dimensions, "push button", "Done")
+        check(eventually(lambda: done.getState().contains(pyatspi.STATE_FOCUSED)),
+              "the Dimensions dialog opened without the focus on Done")
         # The focus starts on Done; Cancel, then the width bar, then the height bar follow.
         type_keys("Tab", "Tab", *["Right"] * (columns - 6), "Tab", *["Right"] * (rows - 6))
         check(wait_label(dimensions, "Width:  %d" % columns), "the keys did not set the width")
