@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <algorithm>
 #include <mutex>
 
 // The resources live in a static library, so nothing pulls them in unless they are
@@ -29,12 +30,17 @@ QImage ReadBuiltInPng(const QString& path) {
 
 }  // namespace
 
-QImage ButtonFace(int n) {
+int FaceDensityFor(double pixelRatio) { return pixelRatio > 1.0 ? kFaceDensities.back() : 1; }
+
+QImage ButtonFace(int n, int density) {
     if (n < 1 || n > 24) return QImage();
+    if (std::find(kFaceDensities.begin(), kFaceDensities.end(), density) == kFaceDensities.end())
+        return QImage();
     RegisterAssetResources();
-    const QImage face =
-        ReadBuiltInPng(QString(":/assets/faces/face%1.png").arg(n, 2, 10, QChar('0')));
-    return face.convertToFormat(QImage::Format_RGB32);
+    QImage face = ReadBuiltInPng(":/assets/" + ButtonFaceFile(n, density))
+                      .convertToFormat(QImage::Format_RGB32);
+    face.setDevicePixelRatio(density);
+    return face;
 }
 
 QIcon ProgramIcon() {

@@ -2,14 +2,33 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QString>
 #include <array>
 
 namespace qw {
 
-// Toolbar button face n (1 to 24): 32 x 32 pixels, RGB32 without alpha. The released and
-// pressed faces of each button are listed in the toolbar table of the main window. Any other
-// n gives a null image.
-QImage ButtonFace(int n);
+// The densities the faces are drawn for: the design's 32 x 32 pixels, and twice that for screens
+// of two device pixels to the logical one.
+inline constexpr std::array<int, 2> kFaceDensities{1, 2};
+inline constexpr int kFaceSide = 32;
+
+// The density of faces to show on a screen of `pixelRatio` device pixels to the logical one: the
+// faces drawn for two device pixels above ratio 1 (scaled down a little rather than up where the
+// ratio lies between).
+int FaceDensityFor(double pixelRatio);
+
+// Where face n of `density` is kept among the pictures: faces/face01.png, faces/face01@2x.png.
+inline QString ButtonFaceFile(int n, int density = 1) {
+    const QString number = QString("%1").arg(n, 2, 10, QChar('0'));
+    return density == 1 ? QString("faces/face%1.png").arg(number)
+                        : QString("faces/face%1@%2x.png").arg(number).arg(density);
+}
+
+// Toolbar button face n (1 to 24): kFaceSide x kFaceSide logical pixels, RGB32 without alpha;
+// at `density` 2 an image of twice as many pixels each way with devicePixelRatio 2, drawn for
+// that density. The released and pressed faces of each button are listed in the toolbar table
+// of the main window. Any other n or density gives a null image.
+QImage ButtonFace(int n, int density = 1);
 
 // The sizes the icon is drawn at, in pixels, for the desktop's icon theme and for screens of
 // higher density; kIconDesignSize is the design's own picture.

@@ -62,7 +62,8 @@ void ReferenceWalls(const qw::ProgramState& s, QImage& image, int dpi) {
 // The tight form of the same: the pixel columns and rows of the cell corners worked out once,
 // then every wall flag written as its run without a branch (a flag of 0 keeps the run's pixels,
 // a flag of 1 blackens them).
-void ReferenceWallsTight(const qw::ProgramState& s, QImage& image, int dpi) {
+// At `ratio` device pixels to the logical one, the corners at their device pixels.
+void ReferenceWallsTightAt(const qw::ProgramState& s, QImage& image, int dpi, double ratio) {
     image.fill(qRgb(255, 255, 255));
     const QRgb black = qRgb(0, 0, 0);
     uchar* bits = image.bits();
@@ -71,9 +72,9 @@ void ReferenceWallsTight(const qw::ProgramState& s, QImage& image, int dpi) {
     std::vector<int> xs(static_cast<std::size_t>(s.gridColumns) + 1);
     std::vector<int> ys(static_cast<std::size_t>(s.gridRows) + 1);
     for (std::size_t k = 0; k < xs.size(); ++k)
-        xs[k] = qw::TwipsToPixels(200 + static_cast<int>(k) * s.cellWidth, dpi);
+        xs[k] = qw::TwipsToDevicePixels(200 + static_cast<int>(k) * s.cellWidth, dpi, ratio);
     for (std::size_t k = 0; k < ys.size(); ++k)
-        ys[k] = qw::TwipsToPixels(200 + static_cast<int>(k) * s.cellHeight, dpi);
+        ys[k] = qw::TwipsToDevicePixels(200 + static_cast<int>(k) * s.cellHeight, dpi, ratio);
     for (int r = 1; r <= s.gridRows; ++r) {
         const int top = ys[static_cast<std::size_t>(r) - 1];
         const int bottom = ys[static_cast<std::size_t>(r)];
@@ -98,6 +99,10 @@ void ReferenceWallsTight(const qw::ProgramState& s, QImage& image, int dpi) {
             }
         }
     }
+}
+
+void ReferenceWallsTight(const qw::ProgramState& s, QImage& image, int dpi) {
+    ReferenceWallsTightAt(s, image, dpi, 1.0);
 }
 
 void BM_DrawMaze(benchmark::State& state) {
@@ -139,6 +144,40 @@ void BM_ReferenceWallsTight(benchmark::State& state) {
     if (plain != image) state.SkipWithError("the tight walls differ from the plain ones");
 }
 BENCHMARK(BM_ReferenceWallsTight)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+// The same on a screen of two device pixels to the logical one: the canvas image has four times
+// the pixels and every wall twice the length, against the tight loop on an image of that size.
+constexpr double kDoubleDensity = 2.0;
+
+void BM_DrawMazeAtDoubleDensity(benchmark::State& state) {
+    qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+    qw::CanvasSurface canvas(qw::kStandardLogicalDpi, kDoubleDensity);
+    qw::NullEffects fx;
+    for (auto _ : state) {
+        qw::DrawMaze(s, fx, canvas);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+    QImage reference(canvas.image().size(), QImage::Format_RGB32);
+    reference.setDevicePixelRatio(kDoubleDensity);
+    ReferenceWallsTightAt(s, reference, canvas.dpi(), kDoubleDensity);
+    if (reference != canvas.image()) state.SkipWithError("the canvas differs from the reference");
+}
+BENCHMARK(BM_DrawMazeAtDoubleDensity)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceWallsTightAtDoubleDensity(benchmark::State& state) {
+    const qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+    const qw::CanvasSurface canvas(qw::kStandardLogicalDpi, kDoubleDensity);
+    QImage image(canvas.image().size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        ReferenceWallsTightAt(s, image, canvas.dpi(), kDoubleDensity);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ReferenceWallsTightAtDoubleDensity)
+    ->Arg(6)
+    ->Arg(60)
+    ->Arg(180)
+    ->Unit(benchmark::kMicrosecond);
 
 // The joining that vector output does on the walls of a whole maze at the page placement.
 void BM_JoinCollinearLines(benchmark::State& state) {

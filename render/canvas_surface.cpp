@@ -14,23 +14,43 @@ const QRgb kBackgroundPixel = qRgb(255, 255, 255);
 
 }  // namespace
 
-CanvasSurface::CanvasSurface(int logicalDpi)
+CanvasSurface::CanvasSurface(int logicalDpi, double pixelRatio)
     : dpi_(logicalDpi > 0 ? logicalDpi : kStandardLogicalDpi),
-      image_(TwipsToPixels(kCanvasWidthTwips, dpi_), TwipsToPixels(kCanvasHeightTwips, dpi_),
+      pixelRatio_(pixelRatio > 1.0 ? pixelRatio : 1.0),
+      image_(LogicalToDevicePixels(TwipsToPixels(kCanvasWidthTwips, dpi_), pixelRatio_),
+             LogicalToDevicePixels(TwipsToPixels(kCanvasHeightTwips, dpi_), pixelRatio_),
              QImage::Format_RGB32),
       width_(image_.width()),
       height_(image_.height()) {
+    image_.setDevicePixelRatio(pixelRatio_);
     image_.fill(kBackgroundPixel);
     // A little beyond the canvas, for the far edges of the widest maze and its lines.
     pixelOf_.resize(kCanvasWidthTwips + kCanvasHeightTwips);
     for (std::size_t t = 0; t < pixelOf_.size(); ++t)
-        pixelOf_[t] = TwipsToPixels(static_cast<int>(t), dpi_);
+        pixelOf_[t] = TwipsToDevicePixels(static_cast<int>(t), dpi_, pixelRatio_);
 }
 
 const QImage& CanvasSurface::image() const {
     announced_ = false;
     bitsShared_ = true;
     return image_;
+}
+
+QImage CanvasSurface::PictureAtLogicalSize() const {
+    if (pixelRatio_ == 1.0) return image();
+    const int width = TwipsToPixels(kCanvasWidthTwips, dpi_);
+    const int height = TwipsToPixels(kCanvasHeightTwips, dpi_);
+    std::vector<int> columns(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+        columns[static_cast<std::size_t>(x)] = LogicalToDevicePixels(x, pixelRatio_);
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(
+            image_.constScanLine(LogicalToDevicePixels(y, pixelRatio_)));
+        auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) to[x] = from[columns[static_cast<std::size_t>(x)]];
+    }
+    return picture;
 }
 
 void CanvasSurface::Unshare() {
@@ -51,7 +71,10 @@ void CanvasSurface::Announce() {
 
 void CanvasSurface::SlantedLine(int x1, int y1, int x2, int y2, QRgb colour) {
     Row(0);  // the painter must draw into the canvas's own pixels too
-    QPainter painter(&image_);
+    // In the image's own pixels: a painter on the canvas image itself would scale by its
+    // devicePixelRatio.
+    QImage pixels(bits_, width_, height_, stride_, image_.format());
+    QPainter painter(&pixels);
     painter.setPen(QColor::fromRgb(colour));
     painter.drawLine(x1, y1, x2, y2);
 }

@@ -20,8 +20,11 @@ inline constexpr int kCanvasHeightTwips = 5535;
 
 class CanvasSurface final : public DrawingSurface {
   public:
-    // `logicalDpi` is the screen's logical resolution.
-    explicit CanvasSurface(int logicalDpi = kStandardLogicalDpi);
+    // `logicalDpi` is the screen's logical resolution, `pixelRatio` its device pixels to the
+    // logical one. Above ratio 1 the image holds the screen's device pixels (and says so by its
+    // devicePixelRatio), so that the walls are drawn one device pixel wide; a ratio below 1 is
+    // drawn at ratio 1.
+    explicit CanvasSurface(int logicalDpi = kStandardLogicalDpi, double pixelRatio = 1.0);
 
     void Line(int x1, int y1, int x2, int y2) override;
     void Line(int x1, int y1, int x2, int y2, Rgb colour) override;
@@ -31,13 +34,20 @@ class CanvasSurface final : public DrawingSurface {
     void Clear() override;
     Result EndDocument() override { return Result::Success(); }
 
-    // The drawing, white where nothing is drawn; RGB32.
+    // The drawing, white where nothing is drawn; RGB32, at the screen's device pixels.
     const QImage& image() const;
+    // The drawing at the canvas's logical size, the picture the canvas holds at ratio 1: each
+    // logical pixel is the device pixel where it begins (TwipsToDevicePixels puts every line and
+    // box edge there). The image itself at ratio 1.
+    QImage PictureAtLogicalSize() const;
     int dpi() const { return dpi_; }
+    double pixelRatio() const { return pixelRatio_; }
+    // Twips to the image's pixels (device pixels), by TwipsToDevicePixels.
     int ToPixels(int twips) const {
         // One unsigned comparison covers both ends of the table.
-        return static_cast<unsigned>(twips) < pixelOf_.size() ? pixelOf_[twips]
-                                                              : TwipsToPixels(twips, dpi_);
+        return static_cast<unsigned>(twips) < pixelOf_.size()
+                   ? pixelOf_[twips]
+                   : TwipsToDevicePixels(twips, dpi_, pixelRatio_);
     }
 
     // The walls of a grid of cells, for the maze drawing. The pixel of every column and row of
@@ -89,8 +99,9 @@ class CanvasSurface final : public DrawingSurface {
     void Unshare();
 
     int dpi_ = kStandardLogicalDpi;
-    // TwipsToPixels for every twips value on the canvas, looked up rather than worked out: the
-    // walls of a large maze need half a million conversions.
+    double pixelRatio_ = 1.0;
+    // TwipsToDevicePixels for every twips value on the canvas, looked up rather than worked out:
+    // the walls of a large maze need half a million conversions.
     std::vector<int> pixelOf_;
     QImage image_;
     int width_ = 0;

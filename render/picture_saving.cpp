@@ -99,7 +99,7 @@ void SaveMazePicture(ProgramState& /*s*/, CommonDialog& dialog, const CanvasSurf
     dialog.SetAction(CommonDialog::kActionOpen);
     if (dialog.Cancelled() || dialog.FileName.empty()) return;
 
-    if (const Result saved = WriteBitmap(canvas.image(), dialog.FileName); !saved) {
+    if (const Result saved = WriteBitmap(canvas.PictureAtLogicalSize(), dialog.FileName); !saved) {
         alerts.Beep();
         // The path on a line of its own: a long one is never broken in the middle of a name.
         alerts.Message(std::string(kSaveFailedStart) + "\n" + dialog.FileName + "\n" + saved.text(),

@@ -60,10 +60,11 @@ inline constexpr const char* kNotRegularFile = "It is not a regular file, so it 
 
 inline constexpr const char* kBitmapFilter = "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*";
 
-// Shows the dialog and writes the canvas image as a Windows bitmap under the chosen name, exactly
-// as given, replacing a regular file of that name only once the new one is complete. A cancel
-// ends it silently; a name that is not a regular file, or a file that cannot be written, is
-// reported with a beep and a message box.
+// Shows the dialog and writes the canvas picture as a Windows bitmap under the chosen name, exactly
+// as given: the picture at the canvas's logical size, the same file on a screen of any density,
+// replacing a regular file of that name only once the new one is complete. A cancel ends it
+// silently; a name that is not a regular file, or a file that cannot be written, is reported with a
+// beep and a message box.
 void SaveMazePicture(ProgramState& s, CommonDialog& dialog, const CanvasSurface& canvas,
                      Alerts& alerts);
 

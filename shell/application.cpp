@@ -40,7 +40,7 @@ Shell::Shell(ShellParts parts)
                     return FindShippedFile(QString::fromStdString(name)).toStdString();
                 }),
       parts_(parts),
-      canvas_(static_cast<int>(LogicalDpiX())) {
+      canvas_(static_cast<int>(LogicalDpiX()), ScreenPixelRatio()) {
     canvas_.setChangedCallback([this] {
         if (windows_) windows_->window.canvasView().CanvasChanged();
     });

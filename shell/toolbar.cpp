@@ -11,6 +11,7 @@
 #include "shell/form_image.h"
 #include "shell/layout.h"
 #include "shell/toolbar_accessibility.h"
+#include "shell/twips.h"
 #include "shell/yield_events.h"
 
 namespace qw {
@@ -144,7 +145,8 @@ FaceStore::FaceStore(QWidget* parent) : QWidget(parent) {
     for (int n = 1; n <= kFaceCount; ++n) {
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("Image%1").arg(n));
-        picture->setPixmap(QPixmap::fromImage(ButtonFace(n)));
+        // On a screen of higher density, the faces drawn for it.
+        picture->setPixmap(QPixmap::fromImage(ButtonFace(n, FaceDensityFor(ScreenPixelRatio()))));
         pictures_[static_cast<std::size_t>(n - 1)] = picture;
     }
 }

@@ -97,7 +97,8 @@ class FocusMarkWatch : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// graForm1: the hidden window whose pictures Image1..Image24 are the button faces; never shown.
+// graForm1: the hidden window whose pictures Image1..Image24 are the button faces, drawn for the
+// density of the primary screen; never shown.
 class FaceStore : public QWidget {
     Q_OBJECT
   public:

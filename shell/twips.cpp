@@ -17,6 +17,11 @@ double LogicalDpiY() {
     return screen ? screen->logicalDotsPerInchY() : kStandardLogicalDpi;
 }
 
+double ScreenPixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 int TwipsToPixelsX(int twips) { return TwipsToPixels(twips, LogicalDpiX()); }
 int TwipsToPixelsY(int twips) { return TwipsToPixels(twips, LogicalDpiY()); }
 double PixelsToTwipsX(int pixels) { return PixelsToTwips(pixels, LogicalDpiX()); }

@@ -11,6 +11,9 @@ namespace qw {
 // Logical dots per inch of the primary screen (kStandardLogicalDpi when there is no screen).
 double LogicalDpiX();
 double LogicalDpiY();
+// Device pixels to the logical one on the primary screen (1 when there is no screen): 2 on a
+// screen of double density, or under QT_SCALE_FACTOR=2.
+double ScreenPixelRatio();
 
 int TwipsToPixelsX(int twips);
 int TwipsToPixelsY(int twips);

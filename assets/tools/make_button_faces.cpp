@@ -1,8 +1,10 @@
 // Draws the 24 toolbar button faces and the program icon and writes them as PNG files.
 //
 // Usage: quirkwall_make_assets <output directory>
-// Writes <dir>/faces/face01.png ... face24.png and the icon at each size of the desktop's icon
-// theme, <dir>/icon/quirkwall-16.png ... quirkwall-256.png.
+// Writes <dir>/faces/face01.png ... face24.png, the same faces drawn afresh at twice the density
+// for screens of two device pixels to the logical one, <dir>/faces/face01@2x.png ...
+// face24@2x.png, and the icon at each size of the desktop's icon theme,
+// <dir>/icon/quirkwall-16.png ... quirkwall-256.png.
 // The output is deterministic: running the tool twice gives the same pixels.
 
 #include <QColor>
@@ -320,11 +322,14 @@ void DrawCone(QPainter& p) {
     p.drawPolygon(cone);
 }
 
-QImage DrawPicture(PictureFn draw) {
-    QImage picture(kPictureSize, kPictureSize, QImage::Format_RGB32);
+// The pictures are drawn in the coordinates of the 32-pixel face; at `density` 2 every unit is
+// two pixels, so outlines and edges fall on whole pixels as they do at density 1.
+QImage DrawPicture(PictureFn draw, int density) {
+    QImage picture(kPictureSize * density, kPictureSize * density, QImage::Format_RGB32);
     picture.fill(kFaceBackground);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(density, density);
     draw(p);
     p.end();
     return picture;
@@ -332,14 +337,16 @@ QImage DrawPicture(PictureFn draw) {
 
 // Raised: light on the top and left, shadow on the bottom and right; sunken the other way
 // round. The corners where a light and a dark edge meet are split along the diagonal.
-void DrawBevel(QImage& face, bool raised) {
+void DrawBevel(QImage& face, bool raised, int density) {
     const QRgb topLeft = (raised ? kLight : kShadow).rgb();
     const QRgb bottomRight = (raised ? kShadow : kLight).rgb();
-    const int last = kFaceSize - 1;
-    for (int y = 0; y < kFaceSize; ++y) {
-        for (int x = 0; x < kFaceSize; ++x) {
-            const bool nearTopLeft = x < kBevel || y < kBevel;
-            const bool nearBottomRight = x > last - kBevel || y > last - kBevel;
+    const int size = kFaceSize * density;
+    const int bevel = kBevel * density;
+    const int last = size - 1;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const bool nearTopLeft = x < bevel || y < bevel;
+            const bool nearBottomRight = x > last - bevel || y > last - bevel;
             if (!nearTopLeft && !nearBottomRight) continue;
             bool light = nearTopLeft;
             if (nearTopLeft && nearBottomRight) light = x + y < last;
@@ -348,17 +355,18 @@ void DrawBevel(QImage& face, bool raised) {
     }
 }
 
-// The pressed face shows the same picture one pixel further right and down, cut off at the
-// inner edge of the bevel.
-QImage MakeFace(const QImage& picture, bool pressed) {
-    QImage face(kFaceSize, kFaceSize, QImage::Format_RGB32);
+// The pressed face shows the same picture one pixel of the 32-pixel face further right and
+// down, cut off at the inner edge of the bevel.
+QImage MakeFace(const QImage& picture, bool pressed, int density) {
+    QImage face(kFaceSize * density, kFaceSize * density, QImage::Format_RGB32);
     face.fill(kFaceBackground);
     QPainter p(&face);
-    p.setClipRect(kBevel, kBevel, kPictureSize, kPictureSize);
-    const int offset = kBevel + (pressed ? 1 : 0);
+    p.setClipRect(kBevel * density, kBevel * density, kPictureSize * density,
+                  kPictureSize * density);
+    const int offset = (kBevel + (pressed ? 1 : 0)) * density;
     p.drawImage(offset, offset, picture);
     p.end();
-    DrawBevel(face, !pressed);
+    DrawBevel(face, !pressed, density);
     return face.convertToFormat(QImage::Format_RGB888);
 }
 
@@ -546,13 +554,15 @@ int main(int argc, char** argv) {
         qw::tools::OutputFolder(argc, argv, {"faces", "icon"}, status);
     if (!folder) return status;
     const QDir& out = *folder;
-    for (const Button& button : kButtons) {
-        const QImage picture = DrawPicture(button.draw);
-        const std::pair<int, bool> faces[] = {{button.releasedFace, false},
-                                              {button.pressedFace, true}};
-        for (const auto& [number, pressed] : faces) {
-            const QString name = QString("faces/face%1.png").arg(number, 2, 10, QChar('0'));
-            if (!Save(MakeFace(picture, pressed), out.filePath(name))) return 1;
+    for (const int density : qw::kFaceDensities) {
+        for (const Button& button : kButtons) {
+            const QImage picture = DrawPicture(button.draw, density);
+            const std::pair<int, bool> faces[] = {{button.releasedFace, false},
+                                                  {button.pressedFace, true}};
+            for (const auto& [number, pressed] : faces) {
+                const QString name = qw::ButtonFaceFile(number, density);
+                if (!Save(MakeFace(picture, pressed, density), out.filePath(name))) return 1;
+            }
         }
     }
     for (const int side : qw::kIconSizes)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -40,80 +41,149 @@ const std::array<ButtonFaces, 12> kButtons{{
     {"Quit", 22, 23},
 }};
 
-// Checks the two-pixel bevel: the top and left bands in one colour, the bottom and right bands
-// in the other. The two corners where the bands meet are left out.
-void ExpectBevel(const QImage& face, QRgb topLeft, QRgb bottomRight, const std::string& what) {
-    int wrong = 0;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const bool nearTopLeft = x < kBevel || y < kBevel;
-            const bool nearBottomRight = x >= kSize - kBevel || y >= kSize - kBevel;
-            if (nearTopLeft == nearBottomRight) continue;
-            const QRgb want = nearTopLeft ? topLeft : bottomRight;
-            if (face.pixel(x, y) != want) ++wrong;
+// The faces of one density: the design's, and those drawn for two device pixels to the logical
+// one. Sizes and offsets are in pixels of the 32-pixel face, times the density.
+class FacesOfDensity : public testing::TestWithParam<int> {
+  protected:
+    int density() const { return GetParam(); }
+    int size() const { return kSize * density(); }
+    int bevel() const { return kBevel * density(); }
+    QImage Face(int n) const { return qw::ButtonFace(n, density()); }
+
+    // Checks the bevel: the top and left bands in one colour, the bottom and right bands in the
+    // other. The two corners where the bands meet are left out.
+    void ExpectBevel(const QImage& face, QRgb topLeft, QRgb bottomRight,
+                     const std::string& what) const {
+        int wrong = 0;
+        for (int y = 0; y < size(); ++y) {
+            for (int x = 0; x < size(); ++x) {
+                const bool nearTopLeft = x < bevel() || y < bevel();
+                const bool nearBottomRight = x >= size() - bevel() || y >= size() - bevel();
+                if (nearTopLeft == nearBottomRight) continue;
+                const QRgb want = nearTopLeft ? topLeft : bottomRight;
+                if (face.pixel(x, y) != want) ++wrong;
+            }
         }
+        EXPECT_EQ(wrong, 0) << what << ": pixels of the bevel in the wrong colour";
     }
-    EXPECT_EQ(wrong, 0) << what << ": pixels of the bevel in the wrong colour";
-}
 
-int InnerDifference(const QImage& a, const QImage& b) {
-    int differing = 0;
-    for (int y = kBevel; y < kSize - kBevel; ++y)
-        for (int x = kBevel; x < kSize - kBevel; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
-    return differing;
-}
+    int InnerDifference(const QImage& a, const QImage& b) const {
+        int differing = 0;
+        for (int y = bevel(); y < size() - bevel(); ++y)
+            for (int x = bevel(); x < size() - bevel(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+        return differing;
+    }
+};
 
-TEST(ButtonFaces, EveryFaceLoadsAsAnOpaque32By32Picture) {
+TEST_P(FacesOfDensity, EveryFaceLoadsAsAnOpaquePictureOf32LogicalPixels) {
     for (int n = 1; n <= 24; ++n) {
-        const QImage face = qw::ButtonFace(n);
+        const QImage face = Face(n);
         ASSERT_FALSE(face.isNull()) << "face " << n;
-        EXPECT_EQ(face.size(), QSize(kSize, kSize)) << "face " << n;
+        EXPECT_EQ(face.size(), QSize(size(), size())) << "face " << n;
+        EXPECT_EQ(face.devicePixelRatio(), density()) << "face " << n;
+        EXPECT_EQ(face.deviceIndependentSize(), QSizeF(kSize, kSize)) << "face " << n;
         EXPECT_FALSE(face.hasAlphaChannel()) << "face " << n;
     }
 }
 
-TEST(ButtonFaces, NumbersOutsideOneToTwentyFourGiveNoPicture) {
-    for (int n : {-1, 0, 25, 100}) EXPECT_TRUE(qw::ButtonFace(n).isNull()) << "face " << n;
+TEST_P(FacesOfDensity, NumbersOutsideOneToTwentyFourGiveNoPicture) {
+    for (int n : {-1, 0, 25, 100}) EXPECT_TRUE(Face(n).isNull()) << "face " << n;
 }
 
-TEST(ButtonFaces, ReleasedFacesAreRaisedAndPressedFacesSunken) {
+TEST_P(FacesOfDensity, ReleasedFacesAreRaisedAndPressedFacesSunken) {
     for (const ButtonFaces& b : kButtons) {
-        ExpectBevel(qw::ButtonFace(b.released), kWhite, kGrey,
+        ExpectBevel(Face(b.released), kWhite, kGrey,
                     std::string(b.button) + " released face " + std::to_string(b.released));
-        ExpectBevel(qw::ButtonFace(b.pressed), kGrey, kWhite,
+        ExpectBevel(Face(b.pressed), kGrey, kWhite,
                     std::string(b.button) + " pressed face " + std::to_string(b.pressed));
     }
 }
 
-TEST(ButtonFaces, PressedPictureIsTheReleasedOneMovedOnePixelRightAndDown) {
+TEST_P(FacesOfDensity, PressedPictureIsTheReleasedOneMovedOneLogicalPixelRightAndDown) {
+    const int shift = density();
     for (const ButtonFaces& b : kButtons) {
-        const QImage released = qw::ButtonFace(b.released);
-        const QImage pressed = qw::ButtonFace(b.pressed);
+        const QImage released = Face(b.released);
+        const QImage pressed = Face(b.pressed);
         int differing = 0;
-        for (int y = kBevel + 1; y < kSize - kBevel; ++y)
-            for (int x = kBevel + 1; x < kSize - kBevel; ++x)
-                if (pressed.pixel(x, y) != released.pixel(x - 1, y - 1)) ++differing;
+        for (int y = bevel() + shift; y < size() - bevel(); ++y)
+            for (int x = bevel() + shift; x < size() - bevel(); ++x)
+                if (pressed.pixel(x, y) != released.pixel(x - shift, y - shift)) ++differing;
         EXPECT_EQ(differing, 0) << b.button;
         // Not moved at all would be a different face.
         EXPECT_GT(InnerDifference(released, pressed), 0) << b.button;
     }
 }
 
-TEST(ButtonFaces, EachButtonHasAPictureOfItsOwn) {
+TEST_P(FacesOfDensity, EachButtonHasAPictureOfItsOwn) {
+    const int area = density() * density();
     for (size_t i = 0; i < kButtons.size(); ++i) {
-        const QImage a = qw::ButtonFace(kButtons[i].released);
+        const QImage a = Face(kButtons[i].released);
         // A picture, not an empty face: a good part of the inner area is not background.
-        const QRgb background = a.pixel(kBevel, kBevel);
+        const QRgb background = a.pixel(bevel(), bevel());
         int drawn = 0;
-        for (int y = kBevel; y < kSize - kBevel; ++y)
-            for (int x = kBevel; x < kSize - kBevel; ++x)
+        for (int y = bevel(); y < size() - bevel(); ++y)
+            for (int x = bevel(); x < size() - bevel(); ++x)
                 if (a.pixel(x, y) != background) ++drawn;
-        EXPECT_GT(drawn, 60) << kButtons[i].button;
+        EXPECT_GT(drawn, 60 * area) << kButtons[i].button;
         for (size_t j = i + 1; j < kButtons.size(); ++j) {
-            EXPECT_GT(InnerDifference(a, qw::ButtonFace(kButtons[j].released)), 40)
+            EXPECT_GT(InnerDifference(a, Face(kButtons[j].released)), 40 * area)
                 << kButtons[i].button << " and " << kButtons[j].button;
         }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, FacesOfDensity, testing::ValuesIn(qw::kFaceDensities));
+
+TEST(ButtonFaces, NoFacesForADensityTheyAreNotDrawnFor) {
+    for (int density : {0, 3, 4}) EXPECT_TRUE(qw::ButtonFace(1, density).isNull()) << density;
+}
+
+TEST(ButtonFaces, DensityTwoAboveRatioOneAndTheDesignsOwnUpToIt) {
+    EXPECT_EQ(qw::FaceDensityFor(0.5), 1);
+    EXPECT_EQ(qw::FaceDensityFor(1.0), 1);
+    EXPECT_EQ(qw::FaceDensityFor(1.5), 2);
+    EXPECT_EQ(qw::FaceDensityFor(2.0), 2);
+}
+
+// The sum over the three colour channels of the difference of two pixels.
+int ColourDistance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+// The faces for density 2 are the design's pictures drawn again with twice the pixels: they
+// shrink back to the design's face, yet they are neither its pixels doubled nor its pixels
+// smoothed up, which is all a scaled bitmap could be.
+TEST(ButtonFaces, DensityTwoFacesAreTheSamePicturesDrawnWithFinerDetail) {
+    for (int n = 1; n <= 24; ++n) {
+        const QImage design = qw::ButtonFace(n, 1);
+        const QImage fine = qw::ButtonFace(n, 2);
+        QImage shrunk = fine.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        long shrunkOff = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                shrunkOff += ColourDistance(shrunk.pixel(x, y), design.pixel(x, y));
+        EXPECT_LT(shrunkOff / (kSize * kSize), 40) << "face " << n << " is another picture";
+
+        // Doubled pixels come in blocks of 2 x 2 of one colour; a face drawn afresh has blocks
+        // of two colours wherever a slanted or curved edge crosses it (the least, a sheet with
+        // only its corner folded, has about twenty).
+        int mixedBlocks = 0;
+        for (int y = 0; y < 2 * kSize; y += 2)
+            for (int x = 0; x < 2 * kSize; x += 2)
+                mixedBlocks += fine.pixel(x, y) != fine.pixel(x + 1, y) ||
+                               fine.pixel(x, y) != fine.pixel(x, y + 1) ||
+                               fine.pixel(x, y) != fine.pixel(x + 1, y + 1);
+        EXPECT_GT(mixedBlocks, 10) << "face " << n << " is the design's face with pixels doubled";
+
+        const QImage smoothed =
+            design.scaled(2 * kSize, 2 * kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int unlikeSmoothed = 0;
+        for (int y = 0; y < 2 * kSize; ++y)
+            for (int x = 0; x < 2 * kSize; ++x)
+                unlikeSmoothed += ColourDistance(fine.pixel(x, y), smoothed.pixel(x, y)) > 24;
+        EXPECT_GT(unlikeSmoothed, 80) << "face " << n << " is the design's face smoothed up";
     }
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 QStringList AssetFiles() {
     QStringList files;
-    for (int n = 1; n <= 24; ++n) files << QString("faces/face%1.png").arg(n, 2, 10, QChar('0'));
+    for (const int density : qw::kFaceDensities)
+        for (int n = 1; n <= 24; ++n) files << qw::ButtonFaceFile(n, density);
     for (const int side : qw::kIconSizes) files << QString("icon/quirkwall-%1.png").arg(side);
     return files;
 }

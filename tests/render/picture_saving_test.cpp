@@ -96,6 +96,26 @@ TEST_F(SaveMazePictureTest, WritesABitmapThatDecodesToTheCanvasImage) {
     EXPECT_EQ(Entries(), QStringList{"maze.bmp"});  // no temporary left behind
 }
 
+// On a screen of two device pixels to the logical one the canvas holds twice the pixels each
+// way; the file is still the picture of the canvas's logical size, the one a screen of ratio 1
+// saves for the same maze.
+TEST_F(SaveMazePictureTest, AtRatioTwoWritesThePictureOfTheLogicalSize) {
+    CanvasSurface dense(kStandardLogicalDpi, 2.0);
+    NullEffects fx;
+    DrawMaze(s, fx, dense);
+    DrawSolution(s, dense);
+    ASSERT_EQ(dense.image().size(), canvas.image().size() * 2);
+
+    const std::string name = Path("dense.bmp");
+    chooser.answers = {name};
+    SaveMazePicture(s, dialog, dense, alerts);
+    EXPECT_TRUE(alerts.calls.empty());
+    QImage saved;
+    ASSERT_TRUE(saved.load(QString::fromStdString(name), "BMP"));
+    EXPECT_EQ(saved.size(), canvas.image().size());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), canvas.image());
+}
+
 TEST_F(SaveMazePictureTest, OffersTheTwoChoicesAndThePreviousName) {
     const std::string first = Path("first.bmp");
     chooser.answers = {first, std::nullopt, Path("second.bmp")};
