@@ -173,6 +173,14 @@ TEST_F(HighDensityTest, ThePressedFaceIsTheOneDrawnForTheDensityToo) {
     }
 }
 
+// The windows' icon at the design's 32 logical pixels is the 64-pixel picture drawn for that
+// size, not the 32-pixel one scaled up.
+TEST_F(HighDensityTest, TheIconAtItsDesignSizeIsThePictureDrawnForTwiceThePixels) {
+    const QPixmap shown = W().windowIcon().pixmap(QSize(kIconDesignSize, kIconDesignSize));
+    EXPECT_EQ(shown.devicePixelRatio(), kRatio);
+    EXPECT_EQ(DifferingPixels(shown.toImage(), ProgramIconImage(2 * kIconDesignSize)), 0);
+}
+
 // Save As writes the design's picture at the canvas's logical size: the file a screen of ratio
 // 1 writes for the same maze.
 TEST_F(HighDensityTest, SaveAsWritesThePictureOfTheLogicalSize) {
