@@ -64,11 +64,13 @@ class HighDensityTest : public ShellTest {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
     }
 
-    // What the screen shows of `area` of `widget` once it shows `want`, or after a second and
-    // a half: a widget repaints within a refresh interval, and the X server has it soon after.
+    // What the screen shows of `area` of `widget` once it shows `want`, or after five seconds:
+    // a widget repaints within a refresh interval and the X server has it soon after, but a
+    // loaded machine may take much longer.
     static QImage ShownOnceLike(QWidget& widget, QRect area, const QImage& want) {
         QImage shown = Shown(widget, area);
-        for (int tries = 0; tries < 30 && DifferingPixels(shown, want) != 0; ++tries) {
+        constexpr int kLooks = 100;
+        for (int look = 0; look < kLooks && DifferingPixels(shown, want) != 0; ++look) {
             QTest::qWait(kRefreshMilliseconds * 3);
             shown = Shown(widget, area);
         }
