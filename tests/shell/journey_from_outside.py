@@ -35,6 +35,8 @@ checks = outside.Checks(NAME)
 check = checks.check
 MAIN = "Quirkwall 4.0"
 SETTINGS = os.path.join(os.getcwd(), "Quirkwall ini.ini")
+# How long a window shown may take to paint what it shows.
+PAINT_SECONDS = 20
 # The canvas's picture: 5655 x 5535 twips at 15 twips a pixel.
 CANVAS_WIDTH, CANVAS_HEIGHT = 377, 369
 
@@ -153,9 +155,13 @@ def normal(text):
 
 def similar(read, name):
     """Whether the text read from the screen is the name: the same letters and digits, but for
-    a letter or two misread; a box that reaches over a neighbour's text may hold more."""
+    a letter or two misread, never a digit; a box that reaches over a neighbour's text may hold
+    more."""
     a, b = normal(read), normal(name)
-    return b in a or difflib.SequenceMatcher(None, a, b).ratio() >= 0.8
+    if b in a:
+        return True
+    digits = [re.sub(r"[^0-9]", "", t) for t in (a, b)]
+    return digits[0] == digits[1] and difflib.SequenceMatcher(None, a, b).ratio() >= 0.8
 
 
 class Shot:
@@ -208,26 +214,49 @@ def text_box(role, accessible):
     return box
 
 
-def check_painted(title, found, shot, picture_buttons=()):
-    """Each text control's name is the text painted in its box; a label without a name paints
-    no text at all."""
-    for role, name, accessible in found:
+def painted_faults(title, found, path, picture_buttons):
+    """Where a text control's name is not the text painted in its box, or a label without a
+    name paints text: one line for each. The names are read just before and just after the
+    picture is taken, so a text that changes meanwhile (the About box's figures tick every
+    second) is read against both."""
+    before = [a.name for _, _, a in found]
+    shot = Shot(path)
+    after = [a.name for _, _, a in found]
+    faults = []
+    for (role, _, accessible), names in zip(found, zip(before, after)):
         if role not in TEXT_ROLES or not showing(accessible) or accessible in picture_buttons:
             continue
-        if role == "label" and not name:
+        names = [n for n in dict.fromkeys(names) if n]
+        if role == "label" and not names:
             inside = box_of(accessible).inset(2)
             dark = shot.picture.dark_pixels(inside.x, inside.y, inside.width, inside.height)
-            check(not dark, "%s: a label without a name paints %d dark pixels" % (title, len(dark)))
+            if dark:
+                faults.append("%s: a label without a name paints %d dark pixels" % (title, len(dark)))
             continue
         readings = []
         for read in shot.read(text_box(role, accessible), PREPARATIONS):
             readings.append(read)
-            if similar(read, name):
+            if any(similar(read, name) for name in names):
                 break
         else:
             b = text_box(role, accessible)
-            checks.fail("%s: %s \"%s\" paints %s in %dx%d+%d+%d" %
-                        (title, role, name, readings, b.width, b.height, b.x, b.y))
+            faults.append("%s: %s \"%s\" paints %s in %dx%d+%d+%d" %
+                          (title, role, " / ".join(names), readings, b.width, b.height, b.x, b.y))
+    return faults
+
+
+def check_painted(title, found, picture_buttons=()):
+    """The texts painted against the names, from a new picture of the screen until one shows
+    no fault: a window just shown may still be painting while the machine is busy."""
+    path = os.path.join(SHOTS, re.sub(r"[^a-z]+", "_", title.lower()).strip("_") + ".png")
+    end = time.time() + PAINT_SECONDS
+    while True:
+        faults = painted_faults(title, found, path, picture_buttons)
+        if not faults or time.time() > end:
+            break
+        time.sleep(0.5)
+    for fault in faults:
+        checks.fail(fault)
 
 
 def check_window(app, title, window, painted=True):
@@ -256,8 +285,7 @@ def check_window(app, title, window, painted=True):
             check(action.nActions > 0, "%s: %s \"%s\" has no action" % (title, r, n))
     if painted:
         pictures = picture_buttons(found) if title == MAIN else ()
-        shot = Shot(os.path.join(SHOTS, re.sub(r"[^a-z]+", "_", title.lower()).strip("_") + ".png"))
-        check_painted(title, found, shot, pictures)
+        check_painted(title, found, pictures)
     return found
 
 
