@@ -11,7 +11,6 @@
 #include "shell/startup.h"
 #include "shell/toolbar.h"
 #include "shell/twips.h"
-#include "shell/yield_events.h"
 
 namespace qw {
 
@@ -109,7 +108,9 @@ void Shell::Start() {
 
 void Shell::DismissSplash() {
     ApplyLifeCycleStart(state_);
-    // The splash is unloaded as its close completes.
+    // The splash leaves the screen before the main window shows and its load pauses; the
+    // window itself is deleted once its close has completed.
+    if (splash_) splash_->hide();
     LoadMainWindow();
 }
 
@@ -122,8 +123,8 @@ void Shell::LoadMainWindow() {
     window.setWindowTitle(QStringLiteral("Quirkwall 4.0"));
     state_.isBuilt = 0;
     DrawButtonFrames(window.formImage());
-    YieldEvents(kPauseForButtonFrames);
-    YieldEvents(kPauseForButtonFrames);
+    parts.effects.YieldEvents(kPauseForButtonFrames);
+    parts.effects.YieldEvents(kPauseForButtonFrames);
     for (const Command command : kFaceLoadingOrder) {
         const ToolbarButton* b = FindToolbarButton(command);
         window.button(command)->ShowFace(b->releasedFace, parts.faces.Face(b->releasedFace));

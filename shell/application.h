@@ -48,8 +48,8 @@ class Shell : private CommandWindows {
     // closing it runs DismissSplash. The main window and what works through it are built once
     // the splash is on screen, unless something asked for them before.
     void Start();
-    // The closing sequence of the splash: the start of the maze life cycle, then the main
-    // window's load.
+    // The closing sequence of the splash: the start of the maze life cycle, the splash taken
+    // off the screen, then the main window's load.
     void DismissSplash();
     // The splash window until it has closed, else null.
     SplashWindow* splash() const { return splash_; }

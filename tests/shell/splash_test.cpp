@@ -569,6 +569,66 @@ TEST_F(ProgramStart, TheMainWindowIsBuiltOnlyAfterTheSplashIsPainted) {
     EXPECT_EQ(shell_->mainWindow().windowTitle(), QStringLiteral("Quirkwall 4.0"));
 }
 
+// However the splash closes (OK, the window system, a close asked for while it loads), the
+// closing sequence runs once, and the splash has left the screen before the main window's load
+// makes its first pause: only the main window is up while the load's pauses repaint.
+TEST_F(ProgramStart, TheSplashIsGoneBeforeTheMainWindowFirstPauses) {
+    enum class Closing { Ok, System, WhileLoading };
+    const struct {
+        const char* name;
+        Closing closing;
+    } cases[] = {
+        {"OK", Closing::Ok},
+        {"closed by the system", Closing::System},
+        {"closed while loading", Closing::WhileLoading},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettings(" 0 ");
+        SetUpShell();
+        struct Pause {
+            bool splashVisible;
+            bool mainVisible;
+        };
+        std::vector<Pause> pauses;
+        const auto watchPauses = [&] {
+            shell_->effects().setPauseEndObserver([&](int) {
+                SplashWindow* splash = shell_->splash();
+                pauses.push_back({splash && splash->isVisible(), shell_->mainWindow().isVisible()});
+            });
+        };
+        if (c.closing == Closing::WhileLoading)
+            QTimer::singleShot(0, [&] {
+                ASSERT_NE(shell_->splash(), nullptr);
+                ASSERT_TRUE(shell_->splash()->loading());
+                watchPauses();
+                shell_->splash()->close();
+            });
+        shell_->Start();
+        if (c.closing != Closing::WhileLoading) {
+            ASSERT_NE(shell_->splash(), nullptr);
+            ASSERT_TRUE(pauses.empty());
+            watchPauses();
+        }
+        if (c.closing == Closing::Ok)
+            QTest::mouseClick(shell_->splash()->okButton(), Qt::LeftButton);
+        else if (c.closing == Closing::System)
+            shell_->splash()->close();
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        ASSERT_EQ(pauses.size(), 2u) << "the main window loaded once, with its two pauses";
+        for (const Pause& pause : pauses) {
+            EXPECT_FALSE(pause.splashVisible);
+            EXPECT_TRUE(pause.mainVisible);
+        }
+        EXPECT_EQ(shell_->splash(), nullptr);
+        EXPECT_TRUE(shell_->mainWindow().isVisible());
+        shell_->effects().setPauseEndObserver({});
+        shell_.reset();
+    }
+}
+
 // The program's icon is decoded once at start-up: the application, the splash and the main
 // window carry the same shared icon, not three copies decoded one after the other.
 TEST_F(ProgramStart, TheApplicationAndItsWindowsShareOneDecodedIcon) {

@@ -89,6 +89,47 @@ class X11Connection {
         xcb_flush(c_);
     }
 
+    // Whether `window` is mapped and viewable now, as the server holds it.
+    bool Viewable(xcb_window_t window) const {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr),
+            &std::free);
+        return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    // From now on the windows mapped and unmapped on the screen's root (every top-level
+    // window while no window manager runs) are told to this connection, in the server's order.
+    void WatchTopLevelMapping() const {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c_);
+    }
+
+    struct MapChange {
+        xcb_window_t window;
+        bool mapped;  // else unmapped
+    };
+    // The map changes told since the last call, in order.
+    std::vector<MapChange> MapChanges() const {
+        std::vector<MapChange> out;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
+            switch (event->response_type & ~0x80) {
+                case XCB_MAP_NOTIFY:
+                    out.push_back({reinterpret_cast<xcb_map_notify_event_t*>(event)->window, true});
+                    break;
+                case XCB_UNMAP_NOTIFY:
+                    out.push_back(
+                        {reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window, false});
+                    break;
+                default:
+                    break;
+            }
+            std::free(event);
+        }
+        return out;
+    }
+
   private:
     xcb_atom_t Atom(const std::string& name) const {
         xcb_intern_atom_cookie_t ac =
