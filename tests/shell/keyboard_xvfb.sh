@@ -7,20 +7,26 @@
 #   keyboard_xvfb.sh <program>
 set -euo pipefail
 
-# On a session bus of its own, which ends with the test.
+SCRIPT=keyboard_xvfb
+HERE=$(cd "$(dirname "$0")" && pwd)
+
+# In an X server and on a session bus of its own, both ending with the test. The accessibility
+# bus that the session bus starts puts its socket in the runtime folder and names it after the
+# display it finds, so both are this run's own before the session bus starts: a socket shared
+# with another run is taken away when that run ends.
 if [ -z "${QW_KEYBOARD_BUS:-}" ]; then
+    . "$HERE/xvfb_common.sh"
+    start_xvfb
+    export XDG_RUNTIME_DIR="$WORK/xdg"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-    QW_KEYBOARD_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+    QW_KEYBOARD_BUS=1 dbus-run-session -- bash "$0" "$@"
+    exit 0
 fi
 
 PROGRAM=$(realpath "$1")
-SCRIPT=keyboard_xvfb
-HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/xvfb_common.sh"
-start_xvfb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export XDG_RUNTIME_DIR="$WORK/xdg"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The toolbar button that the accessibility tree shows focused (pyatspi belongs to the system's
 # own Python).
