@@ -69,25 +69,50 @@ is_mark() {
     [ "$count" -ge 25 ] && [ "$count" -le 52 ]
 }
 
+# The window as it stays: shot until two shots a moment apart are the same.
+settled() {
+    shot "$1.before"
+    pause 0.2
+    shot "$1"
+    [ "$(difference "$1.before" "$1")" = 0 ]
+}
+
+# Whether the accessibility tree shows button $1 focused; SEEN holds what it shows.
+focused_is() {
+    SEEN=$(focused_button)
+    [ "$SEEN" = "$1" ]
+}
+
+# Shoots picture $1 and tells whether it differs from the plain one by a focus mark; COUNT and
+# BOX hold the difference, BASH_REMATCH the mark's corner. A key's mark reaches the screen a
+# moment after the key, later still on a busy machine, so the picture is shot until it shows.
+shows_mark() {
+    shot "$1"
+    read -r COUNT BOX <<<"$(difference plain "$1")"
+    is_mark "${COUNT:-0}" "${BOX:-}"
+}
+
+# A mark other than the one at ($2, $3).
+shows_mark_elsewhere() {
+    shows_mark "$1" && [ "${BASH_REMATCH[1]},${BASH_REMATCH[2]}" != "$2,$3" ]
+}
+
 # The pointer in the canvas, away from the toolbar; a press there shows the design as it is.
 xdotool mousemove --window "$MAIN" 300 100 click 1
-pause
-shot plain
+eventually settled plain || fail "the main window did not settle"
 
 # The first key shows the mark; Tab from the first button reaches the second, then the third.
 keys "$MAIN" Tab
-shot second
-seen=$(focused_button)
-[ "$seen" = "Dimensions" ] || fail "after one Tab the accessibility tree shows \"$seen\" focused"
-keys "$MAIN" Tab
-shot third
-seen=$(focused_button)
-[ "$seen" = "Build" ] || fail "after two Tabs the accessibility tree shows \"$seen\" focused"
-read -r count box <<<"$(difference plain second)"
-is_mark "${count:-0}" "${box:-}" || fail "no focus mark on the second button: ${count:-0} ${box:-} changed"
+eventually focused_is Dimensions ||
+    fail "after one Tab the accessibility tree shows \"$SEEN\" focused"
+eventually shows_mark second ||
+    fail "no focus mark on the second button: ${COUNT:-0} ${BOX:-} changed"
 second_x=${BASH_REMATCH[1]} second_y=${BASH_REMATCH[2]}
-read -r count box <<<"$(difference plain third)"
-is_mark "${count:-0}" "${box:-}" || fail "no focus mark on the third button: ${count:-0} ${box:-} changed"
+keys "$MAIN" Tab
+eventually focused_is Build ||
+    fail "after two Tabs the accessibility tree shows \"$SEEN\" focused"
+eventually shows_mark_elsewhere third "$second_x" "$second_y" ||
+    fail "no focus mark moved on to the third button: ${COUNT:-0} ${BOX:-} changed"
 third_x=${BASH_REMATCH[1]} third_y=${BASH_REMATCH[2]}
 # The buttons of a row are 1080 twips apart: 72 pixels.
 [ "$third_y" = "$second_y" ] && [ $((third_x - second_x)) = 72 ] ||
@@ -95,9 +120,11 @@ third_x=${BASH_REMATCH[1]} third_y=${BASH_REMATCH[2]}
 
 # A mouse press anywhere takes the mark away again.
 xdotool mousemove --window "$MAIN" 300 100 click 1
-pause
-shot pressed
-[ "$(difference plain pressed)" = 0 ] || fail "the focus mark stayed after a mouse press"
+shows_plain() {
+    shot pressed
+    [ "$(difference plain pressed)" = 0 ]
+}
+eventually shows_plain || fail "the focus mark stayed after a mouse press"
 
 # On to the Sound button (the eighth), which has no menu item: Space opens its dialog.
 keys "$MAIN" Tab Tab Tab Tab Tab space
@@ -116,10 +143,8 @@ eventually bash -c '! xdotool search --onlyvisible --name "^Ordering Info$" >/de
 
 # The main window keeps its focus on the Sound button: four more to Quit, the last one.
 keys "$MAIN" Tab Tab Tab Tab Return
-for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    pause 0.1
-done
+program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+eventually program_ended || true
 if kill -0 "$APP_PID" 2>/dev/null; then fail "Return on Quit did not end the program"; fi
 wait "$APP_PID" || fail "the program ended with status $?"
 APP_PID=""
