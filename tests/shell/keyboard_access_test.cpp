@@ -36,15 +36,6 @@ class KeyboardAccessTest : public ShellTest {
         return focused ? focused->objectName().toStdString() : "(nothing)";
     }
 
-    // What the mouse's click on the same button gives, for comparison.
-    EventLog ClickedLog(Command command) {
-        log_.clear();
-        Pick(command, Origin::Toolbar);
-        EventLog clicked = log_;
-        log_.clear();
-        return clicked;
-    }
-
     // The faces the button shows while `press` runs, sampled at every pass of the event loop
     // that the press animation makes.
     std::vector<int> FacesDuring(Command command, const std::function<void()>& press) {

@@ -172,6 +172,16 @@ class ShellTest : public ::testing::Test {
     }
     void Pick(Way way) { Pick(way.command, way.origin); }
 
+    // The log of a mouse click on the command's toolbar button, for comparison with other ways of
+    // pressing it.
+    EventLog ClickedLog(Command command) {
+        log_.clear();
+        Pick(command, Origin::Toolbar);
+        EventLog clicked = log_;
+        log_.clear();
+        return clicked;
+    }
+
     DimensionsDialog* OpenDimensions() {
         Pick(Command::Initialize, Origin::Menu);
         return shell_->dimensionsDialog();

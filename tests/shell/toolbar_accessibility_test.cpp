@@ -8,17 +8,7 @@
 namespace qw::test {
 namespace {
 
-class ToolbarAccessibilityTest : public ShellTest {
-  protected:
-    // What the mouse's click on the same button gives, for comparison.
-    EventLog ClickedLog(Command command) {
-        log_.clear();
-        Pick(command, Origin::Toolbar);
-        EventLog clicked = log_;
-        log_.clear();
-        return clicked;
-    }
-};
+using ToolbarAccessibilityTest = ShellTest;
 
 TEST_F(ToolbarAccessibilityTest, ToolbarButtonsArePushButtonsNamedByTheirCaptions) {
     for (const ToolbarButton& b : kToolbarButtons) {
