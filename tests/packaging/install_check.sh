@@ -65,11 +65,6 @@ fi
 grep -q "Unknown option 'no-such-option'" "$WORK/unknown.log" ||
     fail "an unknown option was not named: $(cat "$WORK/unknown.log")"
 
-# The settings file as the program writes it, with the sound on.
-settings_file() {
-    printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n 1 \r\n'
-}
-
 # Ends the traced program: the tracer's child, so that the tracer ends with it.
 stop_traced() {
     local traced
@@ -103,7 +98,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 # splash reads the logos and the start-up sound from the install.
 HOME_ONE=$WORK/home-one
 mkdir -p "$HOME_ONE/.local/share/quirkwall" "$WORK/empty"
-settings_file >"$HOME_ONE/.local/share/quirkwall/Quirkwall ini.ini"
+settings_file 1 >"$HOME_ONE/.local/share/quirkwall/Quirkwall ini.ini"
 (cd "$WORK/empty" && HOME=$HOME_ONE QT_QPA_PLATFORM=offscreen \
     exec env -u XDG_DATA_HOME strace -f -qq -e trace=openat -o "$WORK/trace" \
     "$QUIRKWALL" --in-data-folder) >"$WORK/program.log" 2>&1 &

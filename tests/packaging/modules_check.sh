@@ -20,8 +20,7 @@ loaded() { cat "$1".* 2>/dev/null | sed -n 's/^[[:space:]]*[0-9]*:[[:space:]]*fi
 
 # The program's start in an X server, sound off, until the splash is on the screen.
 mkdir -p "$WORK/start"
-printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n 0 \r\n' \
-    >"$WORK/start/Quirkwall ini.ini"
+settings_file 0 >"$WORK/start/Quirkwall ini.ini"
 start_xvfb
 # No session bus, so that none is started for the program and left behind.
 (cd "$WORK/start" && DBUS_SESSION_BUS_ADDRESS=disabled: LD_DEBUG=files \

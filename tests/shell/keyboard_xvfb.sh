@@ -10,16 +10,12 @@ set -euo pipefail
 SCRIPT=keyboard_xvfb
 HERE=$(cd "$(dirname "$0")" && pwd)
 
-# In an X server and on a session bus of its own, both ending with the test. The accessibility
-# bus that the session bus starts puts its socket in the runtime folder and names it after the
-# display it finds, so both are this run's own before the session bus starts: a socket shared
-# with another run is taken away when that run ends.
+# In an X server and on a session bus of its own, both ending with the test; the display and the
+# runtime folder are this run's own before the session bus starts.
 if [ -z "${QW_KEYBOARD_BUS:-}" ]; then
     . "$HERE/xvfb_common.sh"
     start_xvfb
-    export XDG_RUNTIME_DIR="$WORK/xdg"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+    own_bus_runtime
     QW_KEYBOARD_BUS=1 dbus-run-session -- bash "$0" "$@"
     exit 0
 fi
@@ -32,11 +28,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # own Python).
 focused_button() { /usr/bin/python3 "$HERE/focused_button.py" "$(basename "$PROGRAM")" "Quirkwall 4.0"; }
 
-# Settings as a previous run left them, sound off; and no sound server to hold anything up.
-cd "$WORK"
-printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n 0 \r\n' \
-    >"Quirkwall ini.ini"
-export PULSE_SERVER="unix:$WORK/no-sound-server"
+quiet_start_in_work
 "$PROGRAM" >"$WORK/program.log" 2>&1 &
 APP_PID=$!
 press_splash_ok_until_main "$(splash_window)" >/dev/null

@@ -19,8 +19,7 @@ start_xvfb
 time_to_main() {
     local switch=$1 folder
     folder=$(mktemp -d "$WORK/start.XXXX")
-    printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n%s\r\n' \
-        "$switch" >"$folder/Quirkwall ini.ini"
+    settings_file "$switch" >"$folder/Quirkwall ini.ini"
     (cd "$folder" && exec "$PROGRAM") >"$WORK/program.log" 2>&1 &
     APP_PID=$!
     local ms
@@ -31,12 +30,12 @@ time_to_main() {
     echo "$ms"
 }
 
-on=$(time_to_main " 1 ")
+on=$(time_to_main 1)
 echo "sound on: main window $on ms after the splash showed"
 [ "$on" -ge 2500 ] || fail "OK answered $on ms after the splash showed, during the 3 s sound"
 [ "$on" -le 8000 ] || fail "OK answered only $on ms after the splash showed"
 
-off=$(time_to_main " 0 ")
+off=$(time_to_main 0)
 echo "sound off: main window $off ms after the splash showed"
 [ "$off" -le 1500 ] || fail "with the sound off OK answered only after $off ms"
 echo "splash_sound_xvfb: passed"

@@ -55,8 +55,7 @@ splash_then_main() {
     local program=$1 mode=$2 closing=$3 folder
     folder=$(mktemp -d "$WORK/start.XXXX")
     if [ "$closing" = system ]; then
-        printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n 1 \r\n' \
-            >"$folder/Quirkwall ini.ini"
+        settings_file 1 >"$folder/Quirkwall ini.ini"
     fi
     (cd "$folder" && exec "$program") >"$WORK/program.log" 2>&1 &
     APP_PID=$!

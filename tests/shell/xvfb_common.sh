@@ -108,20 +108,39 @@ press_splash_ok_until_main() {
     fail "no main window after pressing OK"
 }
 
-# Runs a script of tests/support/outside.py's kind in an X server and a session bus of its own
-# with the accessibility bus always on, from WORK, where the settings file is as a previous run
-# left it (sound off); no sound server, so nothing holds a click up. The script is given the
-# remaining arguments.
-look_at_program() {
-    start_xvfb
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The settings file as a run with the window's first place and a 30 by 30 maze leaves it, with
+# the sound switch $1 (1 on, 0 off), printed.
+settings_file() {
+    printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n %s \r\n' \
+        "$1"
+}
+
+# A runtime folder of this run's own and no inherited session or accessibility bus, for a
+# session bus started next: the accessibility bus it starts puts its socket in the runtime folder
+# and names it after the display it finds, and a socket shared with another run is taken away
+# when that run ends.
+own_bus_runtime() {
     export XDG_RUNTIME_DIR="$WORK/xdg"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+}
+
+# Moves to WORK, where the settings file is as a previous run left it (sound off), with no sound
+# server, so that nothing holds a click up.
+quiet_start_in_work() {
     cd "$WORK"
-    printf 'Quirkwall 4_0 ini file\r\nQuirkwall maze generator\r\n 6645 \r\n 9575 \r\n 30 \r\n 30 \r\n 0 \r\n' \
-        >"Quirkwall ini.ini"
+    settings_file 0 >"Quirkwall ini.ini"
     export PULSE_SERVER="unix:$WORK/no-sound-server"
+}
+
+# Runs a script of tests/support/outside.py's kind in an X server and a session bus of its own
+# with the accessibility bus always on, from WORK as quiet_start_in_work leaves it. The script is
+# given the remaining arguments.
+look_at_program() {
+    start_xvfb
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    own_bus_runtime
+    quiet_start_in_work
     # pyatspi belongs to the system's own Python.
     dbus-run-session -- /usr/bin/python3 "$@"
 }
