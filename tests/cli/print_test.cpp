@@ -1,33 +1,22 @@
 // --print through a private CUPS scheduler with a PDF queue, read back from the PDF it makes.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QThread>
-
 #include "cli/maze_sheet.h"
 #include "tests/cli/program_support.h"
+#include "tests/support/cups_queue.h"
 
 namespace qw::test {
 namespace {
-
-QString StateFile(const char* name) {
-    QFile f(QDir(qEnvironmentVariable("QW_CUPS_STATE")).filePath(name));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readLine().trimmed()) : QString();
-}
-
-QStringList Pdfs(const QString& folder) {
-    return QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-}
 
 class Printing : public ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
         // A fixture that could not start without root says why.
-        if (const QString why = StateFile("skip"); !why.isEmpty())
+        if (const QString why = CupsStateFile("skip"); !why.isEmpty())
             GTEST_SKIP() << why.toStdString();
-        server_ = StateFile("server");
-        out_ = StateFile("out");
+        server_ = CupsStateFile("server");
+        out_ = CupsStateFile("out");
         ASSERT_FALSE(server_.isEmpty() || out_.isEmpty()) << "the scheduler fixture did not run";
         env_ = QProcessEnvironment::systemEnvironment();
         env_.insert("CUPS_SERVER", server_);
@@ -42,21 +31,7 @@ class Printing : public ProgramTest {
 
     // The PDFs the queue made since `before`, once its jobs are through.
     QStringList NewPdfs(const QStringList& before) const {
-        QElapsedTimer timer;
-        timer.start();
-        QStringList added;
-        while (timer.elapsed() < 60000) {
-            added.clear();
-            for (const QString& name : Pdfs(out_))
-                if (!before.contains(name)) added << QDir(out_).filePath(name);
-            if (!added.isEmpty() && QueueEmpty()) {
-                // The backend writes the file in place; give it time to finish.
-                QThread::msleep(500);
-                break;
-            }
-            QThread::msleep(100);
-        }
-        return added;
+        return test::NewPdfs(out_, before, 1, [this] { return QueueEmpty(); });
     }
 
     QString server_;

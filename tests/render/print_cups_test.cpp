@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
-#include <QThread>
 #include <atomic>
 #include <cstdlib>
 
@@ -19,18 +17,10 @@
 #include "render/system_printer.h"
 #include "tests/render/pdf_page_probe.h"
 #include "tests/render/render_support.h"
+#include "tests/support/cups_queue.h"
 
 namespace qw::test {
 namespace {
-
-QString StateFile(const char* name) {
-    QFile f(QDir(qEnvironmentVariable("QW_CUPS_STATE")).filePath(name));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readLine().trimmed()) : QString();
-}
-
-QStringList Pdfs(const QString& folder) {
-    return QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-}
 
 bool QueueEmpty() {
     QProcess lpstat;
@@ -40,23 +30,7 @@ bool QueueEmpty() {
 
 // Waits until the jobs are through and returns the PDFs that appeared since `before`.
 QStringList NewPdfs(const QString& folder, const QStringList& before, int expected) {
-    QElapsedTimer timer;
-    timer.start();
-    QStringList added;
-    while (timer.elapsed() < 60000) {
-        added.clear();
-        for (const QString& name : Pdfs(folder))
-            if (!before.contains(name)) added << name;
-        if (added.size() >= expected && QueueEmpty()) {
-            // The backend writes the file in place; give it time to finish.
-            QThread::msleep(500);
-            break;
-        }
-        QThread::msleep(100);
-    }
-    QStringList paths;
-    for (const QString& name : added) paths << QDir(folder).filePath(name);
-    return paths;
+    return test::NewPdfs(folder, before, expected, QueueEmpty);
 }
 
 int PageCount(const QString& pdf) {
@@ -82,13 +56,13 @@ class CupsPrintTest : public testing::Test {
   protected:
     void SetUp() override {
         // A fixture that could not start without root says why.
-        if (const QString why = StateFile("skip"); !why.isEmpty())
+        if (const QString why = CupsStateFile("skip"); !why.isEmpty())
             GTEST_SKIP() << why.toStdString();
-        out = StateFile("out");
+        out = CupsStateFile("out");
         ASSERT_FALSE(out.isEmpty()) << "the scheduler fixture did not run";
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         ASSERT_FALSE(printer.isNull());
-        ASSERT_EQ(printer.printerName(), StateFile("queue"));
+        ASSERT_EQ(printer.printerName(), CupsStateFile("queue"));
         // The page is laid out on the paper the scheduler names, inside its margins.
         const std::atomic<bool> noCancel{false};
         const PrinterLookup found = FindDefaultPrinter({}, noCancel);
@@ -150,7 +124,7 @@ TEST_F(CupsPrintTest, PrintWithSolutionAddsTheBars) {
 }
 
 TEST_F(CupsPrintTest, AQueueThatRefusesJobsIsReportedWithTheSchedulersReason) {
-    const QString queue = StateFile("queue");
+    const QString queue = CupsStateFile("queue");
     ASSERT_EQ(RunTool("cupsreject", {"-r", "closed for the test", queue}), 0);
     ProgramState s = BuiltMaze(8, 8, 3);
     const QStringList before = Pdfs(out);
