@@ -56,7 +56,7 @@ QIcon ProgramIcon() {
 
 QImage ProgramIconImage(int side) {
     RegisterAssetResources();
-    return ReadBuiltInPng(QString(":/assets/icon/quirkwall-%1.png").arg(side));
+    return ReadBuiltInPng(":/assets/" + ProgramIconFile(side));
 }
 
 }  // namespace qw

@@ -35,6 +35,9 @@ QImage ButtonFace(int n, int density = 1);
 inline constexpr std::array<int, 8> kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 inline constexpr int kIconDesignSize = 32;
 
+// Where the icon drawn at `side` pixels is kept among the pictures: icon/quirkwall-32.png.
+inline QString ProgramIconFile(int side) { return QString("icon/quirkwall-%1.png").arg(side); }
+
 // The program's icon: a small maze in sixteen colours, drawn for each of kIconSizes. The
 // pictures are decoded once, at the first call; later calls share that icon.
 QIcon ProgramIcon();

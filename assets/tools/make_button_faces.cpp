@@ -566,7 +566,6 @@ int main(int argc, char** argv) {
         }
     }
     for (const int side : qw::kIconSizes)
-        if (!Save(MakeIcon(side), out.filePath(QString("icon/quirkwall-%1.png").arg(side))))
-            return 1;
+        if (!Save(MakeIcon(side), out.filePath(qw::ProgramIconFile(side)))) return 1;
     return 0;
 }

@@ -16,7 +16,7 @@ QStringList AssetFiles() {
     QStringList files;
     for (const int density : qw::kFaceDensities)
         for (int n = 1; n <= 24; ++n) files << qw::ButtonFaceFile(n, density);
-    for (const int side : qw::kIconSizes) files << QString("icon/quirkwall-%1.png").arg(side);
+    for (const int side : qw::kIconSizes) files << qw::ProgramIconFile(side);
     return files;
 }
 
