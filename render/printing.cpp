@@ -13,12 +13,15 @@ namespace qw {
 
 namespace {
 
+// The start of every message of a print that did not happen; the reason follows.
+constexpr const char* kNotPrinted = "No page was printed. ";
+
 // Puts the windows back as a finished print leaves them, then tells the user.
 void ReportNotPrinted(Effects& fx, Alerts& alerts, const std::string& why) {
     fx.CloseProgress();
     fx.SetPointer(Pointer::Default);
     alerts.Beep();
-    alerts.Message("No page was printed. " + why, "Error");
+    alerts.Message(kNotPrinted + why, "Error");
 }
 
 }  // namespace
@@ -70,7 +73,7 @@ void PrintMazeWithSolution(ProgramState& s, Effects& fx, PrinterPort& port, Aler
         // Printing the walls alone would pass off a page without the solution as the one asked
         // for.
         alerts.Beep();
-        alerts.Message(std::string("No page was printed. ") + kNoRouteFound, "Error");
+        alerts.Message(std::string(kNotPrinted) + kNoRouteFound, "Error");
         return;
     }
     s.printWithSolution = 1;

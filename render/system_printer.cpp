@@ -31,11 +31,10 @@ class DefaultPrinterPort::JobPage : public DrawingSurface {
     void Clear() override {}
 
     Result EndDocument() override {
-        if (!pdf_) return Fail("The page could not be prepared for the printer.");
-        if (!pdf_->EndDocument()) return Fail("The page could not be prepared for the printer.");
+        constexpr const char* kNotPrepared = "The page could not be prepared for the printer.";
+        if (!pdf_ || !pdf_->EndDocument()) return Fail(kNotPrepared);
         QFile spooled(spool_.fileName());
-        if (!spooled.open(QIODevice::ReadOnly))
-            return Fail("The page could not be prepared for the printer.");
+        if (!spooled.open(QIODevice::ReadOnly)) return Fail(kNotPrepared);
         const QByteArray bytes = spooled.readAll();
         spooled.close();
 
