@@ -135,7 +135,6 @@ void PainterSurface::FlushLines() {
         painter_.translate(gridX_, gridY_);
         painter_.scale(gridStep_, gridStep_);
         pen.setWidthF(penWidth_ / gridStep_);
-        painter_.setPen(pen);
         pen.setJoinStyle(Qt::MiterJoin);
         painter_.setPen(pen);
         painter_.setBrush(Qt::NoBrush);
