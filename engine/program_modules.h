@@ -26,4 +26,15 @@ ProgramModule OpenProgramModule(const std::string& fileName);
 // The address of `symbol` in a loaded module; null when it has none.
 void* ProgramModuleSymbol(const ProgramModule& module, const char* symbol);
 
+// The table of functions a module hands out through its entry `entryName` (a function without
+// arguments that returns the table); null when the module has no such entry or its table is not
+// of `version`, the one this build knows.
+template <class Table>
+const Table* ProgramModuleTable(const ProgramModule& module, const char* entryName, int version) {
+    using Entry = const Table* (*)();
+    const auto entry = reinterpret_cast<Entry>(ProgramModuleSymbol(module, entryName));
+    const Table* table = entry ? entry() : nullptr;
+    return table && table->version == version ? table : nullptr;
+}
+
 }  // namespace qw

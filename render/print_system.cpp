@@ -17,12 +17,9 @@ const LoadedPrintSystem& PrintSystem() {
     static const LoadedPrintSystem loaded = [] {
         LoadedPrintSystem result;
         const ProgramModule module = OpenProgramModule(kPrintSystemModuleFile);
-        const auto entry =
-            reinterpret_cast<PrintSystemEntry>(ProgramModuleSymbol(module, kPrintSystemEntryName));
-        const PrintSystemFunctions* table = entry ? entry() : nullptr;
-        if (table && table->version == kPrintSystemTableVersion)
-            result.functions = table;
-        else
+        result.functions = ProgramModuleTable<PrintSystemFunctions>(module, kPrintSystemEntryName,
+                                                                    kPrintSystemTableVersion);
+        if (!result.functions)
             result.error = module.handle ? std::string(kPrintSystemModuleFile) +
                                                ": not a module of this program's build"
                                          : module.error;

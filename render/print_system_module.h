@@ -19,7 +19,4 @@ struct PrintSystemFunctions {
                                   const std::string&, const std::atomic<bool>&);
 };
 
-// The entry the module exports under kPrintSystemEntryName.
-using PrintSystemEntry = const PrintSystemFunctions* (*)();
-
 }  // namespace qw

@@ -17,12 +17,8 @@ namespace {
 // The sound server's client, loaded at the first sound and kept for the run; null when its
 // module is missing or of another build.
 const SoundServerFunctions* SoundServer() {
-    static const SoundServerFunctions* const functions = []() -> const SoundServerFunctions* {
-        const auto entry = reinterpret_cast<SoundServerEntry>(
-            ProgramModuleSymbol(OpenProgramModule(kSoundServerModuleFile), kSoundServerEntryName));
-        const SoundServerFunctions* table = entry ? entry() : nullptr;
-        return table && table->version == kSoundServerTableVersion ? table : nullptr;
-    }();
+    static const SoundServerFunctions* const functions = ProgramModuleTable<SoundServerFunctions>(
+        OpenProgramModule(kSoundServerModuleFile), kSoundServerEntryName, kSoundServerTableVersion);
     return functions;
 }
 

@@ -26,7 +26,4 @@ struct SoundServerFunctions {
                          const std::function<bool()>& stillWanted);
 };
 
-// The entry the module exports under kSoundServerEntryName.
-using SoundServerEntry = const SoundServerFunctions* (*)();
-
 }  // namespace qw
