@@ -21,11 +21,7 @@ class SameWalls : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         shell_.reset();
-        ShellParts parts;
-        parts.alerts = &alerts_;
-        parts.sound = &sound_;
-        parts.end = &end_;
-        parts.printer = printer_.get();
+        ShellParts parts = Parts();
         parts.clock = &seeded_;
         shell_ = std::make_unique<Shell>(parts);
         shell_->Start();

@@ -109,22 +109,27 @@ class ShellTest : public ::testing::Test {
         QDir::setCurrent(work_.path());
         clock_.step = 7;
         printer_ = MakePrinter();
-        ShellParts parts;
-        parts.alerts = &alerts_;
-        parts.sound = &sound_;
-        parts.end = &end_;
-        parts.printer = printer_.get();
-        parts.clock = &clock_;
         // The settings the program starts with when nobody has changed them: read without a word.
         WriteSettingsFile(kDefaultSettingsFile);
         answerer_ = std::make_unique<ModalAnswerer>(log_);
-        shell_ = std::make_unique<Shell>(parts);
+        shell_ = std::make_unique<Shell>(Parts());
         shell_->Start();
         // Past the splash, as the system closing it leaves the program: no click sound. The log
         // starts with the main window open (the start-up sound is the splash tests' concern).
         ASSERT_NE(shell_->splash(), nullptr);
         shell_->splash()->close();
         log_.clear();
+    }
+
+    // What the shell is built with: the fixture's recorders, its printer and its clock.
+    ShellParts Parts() {
+        ShellParts parts;
+        parts.alerts = &alerts_;
+        parts.sound = &sound_;
+        parts.end = &end_;
+        parts.printer = printer_.get();
+        parts.clock = &clock_;
+        return parts;
     }
 
     // The printer the shell prints on; a PDF file in the working directory unless a test says
