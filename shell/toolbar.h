@@ -60,7 +60,6 @@ class ImageButton : public QLabel {
     // The focus mark is drawn on the focused button once the keyboard is used, and hidden again
     // by a mouse press, so pointing and clicking sees the design's faces only.
     static void ShowFocusMarks(bool shown);
-    static bool focusMarksShown() { return focusMarksShown_; }
 
   signals:
     // A press with the mouse, Space or Enter while focused, or the press action of an assistive
