@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     if (options.inDataFolder) {
         const qw::Result entered = qw::EnterFolder(qw::DataFolder());
         if (!entered) {
-            QMessageBox::critical(nullptr, QStringLiteral("Quirkwall"),
-                                  QString::fromStdString(entered.text()));
+            qw::MakeStartFailureBox(entered)->exec();
             return 1;
         }
     }

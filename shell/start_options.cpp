@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <cstring>
 
@@ -66,6 +67,13 @@ Result EnterFolder(const QString& folder) {
     if (!QDir::setCurrent(folder))
         return Result::Failure("The folder " + folder.toStdString() + " could not be entered.");
     return Result::Success();
+}
+
+std::unique_ptr<QMessageBox> MakeStartFailureBox(const Result& failure) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Quirkwall"),
+                                             QString::fromStdString(failure.text()));
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
 }  // namespace qw

@@ -6,10 +6,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "engine/result.h"
 
 class QCoreApplication;
+class QMessageBox;
 
 namespace qw {
 
@@ -42,5 +44,9 @@ QString DataFolder();
 
 // Makes `folder` when it is missing and makes it the working directory.
 Result EnterFolder(const QString& folder);
+
+// The box that tells why the program could not start in its folder. Its text names a path
+// taken from the environment, so it is shown as plain text.
+std::unique_ptr<QMessageBox> MakeStartFailureBox(const Result& failure);
 
 }  // namespace qw
