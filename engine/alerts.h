@@ -6,6 +6,9 @@
 
 namespace qw {
 
+// The title of every box that tells the user an operation was refused or failed.
+inline constexpr char kErrorTitle[] = "Error";
+
 class Alerts {
   public:
     virtual ~Alerts() = default;

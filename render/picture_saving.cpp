@@ -103,7 +103,7 @@ void SaveMazePicture(ProgramState& /*s*/, CommonDialog& dialog, const CanvasSurf
         alerts.Beep();
         // The path on a line of its own: a long one is never broken in the middle of a name.
         alerts.Message(std::string(kSaveFailedStart) + "\n" + dialog.FileName + "\n" + saved.text(),
-                       "Error");
+                       kErrorTitle);
     }
 }
 

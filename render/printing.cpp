@@ -21,7 +21,7 @@ void ReportNotPrinted(Effects& fx, Alerts& alerts, const std::string& why) {
     fx.CloseProgress();
     fx.SetPointer(Pointer::Default);
     alerts.Beep();
-    alerts.Message(kNotPrinted + why, "Error");
+    alerts.Message(kNotPrinted + why, kErrorTitle);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void PrintMazeWithSolution(ProgramState& s, Effects& fx, PrinterPort& port, Aler
         // Printing the walls alone would pass off a page without the solution as the one asked
         // for.
         alerts.Beep();
-        alerts.Message(std::string(kNotPrinted) + kNoRouteFound, "Error");
+        alerts.Message(std::string(kNotPrinted) + kNoRouteFound, kErrorTitle);
         return;
     }
     s.printWithSolution = 1;

@@ -204,7 +204,7 @@ void CommandTable::DimensionsDone(std::function<void(Pointer)> dialogPointer,
 
 void CommandTable::RefuseCommand(const std::string& text) {
     p_.alerts.Beep();
-    p_.alerts.Message(text, kRefuseTitle);
+    p_.alerts.Message(text, kErrorTitle);
 }
 
 void CommandTable::TrashMaze() {
@@ -228,7 +228,7 @@ void CommandTable::ShowSolution() {
         fx.CloseProgress();
         fx.SetPointer(Pointer::Default);
         p_.alerts.Beep();
-        p_.alerts.Message(kNoRouteFound, kRefuseTitle);
+        p_.alerts.Message(kNoRouteFound, kErrorTitle);
         return;
     }
     fx.SetStatus(kStatusPreparing);

@@ -24,7 +24,6 @@ class ProgramEnd;
 class RandomGenerator;
 class SoundPlayer;
 
-inline constexpr const char* kRefuseTitle = "Error";
 inline constexpr const char* kRefuseBuild =
     "You must use the initialize feature before a maze can be built.";
 inline constexpr const char* kRefuseSolution =
