@@ -22,7 +22,7 @@ void PreferPlainUnixDispatcher() {
 
 void ChooseEventDispatcher() {
     const bool qtChosen = qEnvironmentVariableIsSet("QT_NO_GLIB") ||
-                          qgetenv("QW_EVENT_DISPATCHER") == QByteArrayLiteral("qt");
+                          qgetenv(kDispatcherChoiceVariable) == QByteArrayLiteral("qt");
     PreferPlainUnixDispatcher();
     if (qtChosen) return;
     // The application takes ownership of it.

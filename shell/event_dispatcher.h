@@ -3,6 +3,9 @@
 
 namespace qw {
 
+// Set to "qt" in the environment, it runs the program on Qt's plain Unix dispatcher.
+inline constexpr char kDispatcherChoiceVariable[] = "QW_EVENT_DISPATCHER";
+
 // To be called before the QApplication is made. The pauses of the maze operations process
 // pending events a few thousand times per build, nearly always with nothing pending, so the
 // program runs on its own lean dispatcher (shell/lean_event_dispatcher.h). An explicit choice of

@@ -52,7 +52,7 @@ using EventPassesTest = ShellTest;
 
 TEST_F(EventPassesTest, BuildMakesExactlyTheDesignsPasses) {
     // On the program's own dispatcher, or on Qt's when the environment asks for it.
-    EXPECT_EQ(RunsOnLeanEventDispatcher(), qgetenv("QW_EVENT_DISPATCHER") != "qt");
+    EXPECT_EQ(RunsOnLeanEventDispatcher(), qgetenv(kDispatcherChoiceVariable) != "qt");
     struct Case {
         int width, height;
     };
