@@ -328,11 +328,10 @@ std::variant<PrintTarget, QString> FindPrinter() {
 // The paper of the printed pages: the one asked for, else the printer's own.
 QPageLayout PrintLayout(const MakeOptions& o, const PrintTarget& target) {
     if (o.pageGiven || !target.paper) return SheetLayout(o.page, o.columns, o.rows);
-    constexpr double kMmPerUnit = 0.01;
     const PaperSize& p = *target.paper;
-    return SheetLayout(
-        QPageSize(QSizeF(p.width * kMmPerUnit, p.height * kMmPerUnit), QPageSize::Millimeter),
-        o.columns, o.rows);
+    return SheetLayout(QPageSize(QSizeF(PaperMillimetres(p.width), PaperMillimetres(p.height)),
+                                 QPageSize::Millimeter),
+                       o.columns, o.rows);
 }
 
 // The same pages as the PDF of the run, sent to the default printer as one job.

@@ -33,6 +33,9 @@ struct PaperSize {
     int bottom = 0;
 };
 
+// A length of PaperSize in millimetres.
+constexpr double PaperMillimetres(int hundredths) { return hundredths / 100.0; }
+
 struct PrinterLookup {
     enum class Outcome {
         Found,

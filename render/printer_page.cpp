@@ -36,8 +36,7 @@ std::unique_ptr<PrinterPage> PrinterPage::ForPdfFile(const std::string& fileName
     page->printer_.setOutputFormat(QPrinter::PdfFormat);
     page->printer_.setOutputFileName(QString::fromStdString(fileName));
     if (paper) {
-        // The print system gives hundredths of a millimetre.
-        const auto mm = [](int hundredths) { return hundredths / 100.0; };
+        const auto mm = PaperMillimetres;
         const QPageSize size(QSizeF(mm(paper->width), mm(paper->height)), QPageSize::Millimeter);
         const QMarginsF margins(mm(paper->left), mm(paper->top), mm(paper->right),
                                 mm(paper->bottom));
