@@ -176,6 +176,11 @@ class MazeMaker {
     std::future<void> solving_;
 };
 
+// The title of the run's document and of its print job.
+QString DocumentTitle(const MakeOptions& o) {
+    return o.title.isEmpty() ? QStringLiteral("Mazes") : o.title;
+}
+
 // Paints `pages` on a paged device whose painter is active, twips scaled by `scale`.
 void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
                 const std::vector<PageRef>& pages, MazeMaker& maker, ProgressBar& progress) {
@@ -202,7 +207,7 @@ bool WritePdf(QIODevice& device, const std::vector<PageRef>& pages, const MakeOp
     writer.setResolution(kTwipsPerInch);
     writer.setPageLayout(layout);
     writer.setCreator(QString::fromLatin1(kProgram));
-    writer.setTitle(o.title.isEmpty() ? QStringLiteral("Mazes") : o.title);
+    writer.setTitle(DocumentTitle(o));
     QPainter painter;
     if (!painter.begin(&writer)) return false;
     PaintPages(writer, painter, 1.0, pages, maker, progress);
@@ -346,8 +351,7 @@ std::optional<QString> Print(const MakeOptions& o, const PrintTarget& target, Ma
     const std::atomic<bool> cancel{false};
     const QByteArray& bytes = pdf.data();
     const JobSubmission job = SubmitPdfJob(
-        PrintSystemAccess{}, target.printer,
-        (o.title.isEmpty() ? QStringLiteral("Mazes") : o.title).toStdString(),
+        PrintSystemAccess{}, target.printer, DocumentTitle(o).toStdString(),
         std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), cancel);
     switch (job.outcome) {
         case JobSubmission::Outcome::Accepted:
