@@ -54,7 +54,7 @@ void Say(std::FILE* err, const QString& message) {
 
 QString Numbered(const QString& pattern, int number, int count) {
     const int width = static_cast<int>(QString::number(count).size());
-    return QString(pattern).replace(QLatin1String("%n"),
+    return QString(pattern).replace(QLatin1String(kMazeNumberMark),
                                     QStringLiteral("%1").arg(number, width, 10, QChar('0')));
 }
 
@@ -75,9 +75,10 @@ std::vector<PageRef> AllPages(const MakeOptions& o) {
 
 std::vector<OutputFile> PlanFiles(const MakeOptions& o) {
     std::vector<OutputFile> files;
-    const QString name = o.output.isEmpty() && !o.print ? QStringLiteral("-") : o.output;
+    const QString name =
+        o.output.isEmpty() && !o.print ? QString::fromLatin1(kStandardOutputName) : o.output;
     if (name.isEmpty()) return files;
-    const bool perMaze = name.contains(QLatin1String("%n"));
+    const bool perMaze = name.contains(QLatin1String(kMazeNumberMark));
     if (!perMaze && (!IsPicture(o.format) || (o.count == 1 && !o.answerKey))) {
         if (IsPicture(o.format)) {
             files.push_back({name, {{1, false}}});
@@ -278,7 +279,7 @@ bool WriteFile(QIODevice& device, const OutputFile& file, const MakeOptions& o,
 // Writes one file completely or not at all; on failure returns why.
 std::optional<QString> Emit(const OutputFile& file, const MakeOptions& o, const QPageLayout& layout,
                             MazeMaker& maker, ProgressBar& progress, std::FILE* out) {
-    if (file.name == QLatin1String("-")) {
+    if (file.name == QLatin1String(kStandardOutputName)) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         if (!WriteFile(buffer, file, o, layout, maker, progress))

@@ -156,7 +156,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return UsageError{QStringLiteral("unknown format '%1': give pdf, svg, png, bmp or txt")
                                   .arg(parser.value(format))};
         o.format = *f;
-    } else if (!o.output.isEmpty() && o.output != "-") {
+    } else if (!o.output.isEmpty() && o.output != QLatin1String(kStandardOutputName)) {
         const auto f = FormatOfName(o.output);
         if (!f)
             return UsageError{
@@ -166,15 +166,17 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         o.format = *f;
     }
 
-    const bool several = o.output.contains(QLatin1String("%n"));
+    const bool several = o.output.contains(QLatin1String(kMazeNumberMark));
     if (o.output.isEmpty() && !o.print && o.format != Format::Txt)
         return UsageError{QStringLiteral("%1 needs an output file: give -o FILE")
                               .arg(QLatin1String(FormatName(o.format)))};
-    if (o.output == "-" && IsPicture(o.format) && (o.count > 1 || o.answerKey))
+    if (o.output == QLatin1String(kStandardOutputName) && IsPicture(o.format) &&
+        (o.count > 1 || o.answerKey))
         return UsageError{QStringLiteral("several %1 pictures cannot go to standard output: give "
                                          "-o with %n")
                               .arg(QLatin1String(FormatName(o.format)))};
-    if (IsPicture(o.format) && !o.output.isEmpty() && o.output != "-" && o.count > 1 && !several)
+    if (IsPicture(o.format) && !o.output.isEmpty() &&
+        o.output != QLatin1String(kStandardOutputName) && o.count > 1 && !several)
         return UsageError{
             QStringLiteral("%1 mazes need one file each: put %n in the output name").arg(o.count)};
     return o;

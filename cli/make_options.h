@@ -22,6 +22,11 @@ const char* FormatName(Format format);
 // True for the formats that hold one picture per file.
 bool IsPicture(Format format);
 
+// The output name that stands for standard output.
+inline constexpr char kStandardOutputName[] = "-";
+// The mark in an output name that becomes each maze's number.
+inline constexpr char kMazeNumberMark[] = "%n";
+
 struct MakeOptions {
     int columns = kDefaultSide;
     int rows = kDefaultSide;
