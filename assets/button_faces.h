@@ -38,6 +38,12 @@ inline constexpr int kIconDesignSize = 32;
 // Where the icon drawn at `side` pixels is kept among the pictures: icon/quirkwall-32.png.
 inline QString ProgramIconFile(int side) { return QString("icon/quirkwall-%1.png").arg(side); }
 
+// The icon for any size, the design's picture as squares of an SVG drawing, and the one-colour
+// outline of its walls drawn for 16 pixels that desktops recolour to their theme (symbolic).
+inline constexpr char kScalableIconFile[] = "icon/quirkwall.svg";
+inline constexpr char kSymbolicIconFile[] = "icon/quirkwall-symbolic.svg";
+inline constexpr int kSymbolicIconSize = 16;
+
 // The program's icon: a small maze in sixteen colours, drawn for each of kIconSizes. The
 // pictures are decoded once, at the first call; later calls share that icon.
 QIcon ProgramIcon();

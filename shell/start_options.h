@@ -19,7 +19,7 @@ namespace qw {
 // windows, its folder under the data directory). No display name is set, so the window
 // titles stay exactly as each window sets them.
 inline constexpr char kProgramName[] = "quirkwall";
-inline constexpr char kDesktopFileName[] = "com.example.Quirkwall";
+inline constexpr char kDesktopFileName[] = "com.example.quirkwall";
 inline constexpr char kDataFolderOption[] = "in-data-folder";
 
 struct StartOptions {

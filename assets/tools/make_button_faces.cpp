@@ -4,7 +4,9 @@
 // Writes <dir>/faces/face01.png ... face24.png, the same faces drawn afresh at twice the density
 // for screens of two device pixels to the logical one, <dir>/faces/face01@2x.png ...
 // face24@2x.png, and the icon at each size of the desktop's icon theme,
-// <dir>/icon/quirkwall-16.png ... quirkwall-256.png.
+// <dir>/icon/quirkwall-16.png ... quirkwall-256.png, and as SVG drawings <dir>/icon/quirkwall.svg
+// (the design's picture, for any size) and <dir>/icon/quirkwall-symbolic.svg (the walls alone in
+// the grey that desktops recolour).
 // The output is deterministic: running the tool twice gives the same pixels.
 
 #include <QColor>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSaveFile>
 #include <QString>
 
 #include "assets/button_faces.h"
@@ -544,7 +547,72 @@ QImage MakeIcon(int side) {
     return icon;
 }
 
+// The picture's pixels of the colours in `colours` as squares of an SVG drawing of the picture's
+// size, each run of pixels of one colour along a row one rectangle in that colour; "none" as the
+// background leaves the rest transparent. Edges are drawn crisp, so at its own size the drawing
+// gives the picture's pixels back.
+QByteArray PixelsAsSvg(const QImage& picture, const std::vector<std::pair<uint8_t, QRgb>>& colours,
+                       const char* background) {
+    const int side = picture.width();
+    QByteArray svg = QStringLiteral(
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
+                         "height=\"%1\" viewBox=\"0 0 %1 %1\" "
+                         "shape-rendering=\"crispEdges\">\n")
+                         .arg(side)
+                         .toUtf8();
+    if (QByteArray(background) != "none")
+        svg += QStringLiteral("<rect width=\"%1\" height=\"%1\" fill=\"%2\"/>\n")
+                   .arg(side)
+                   .arg(QString::fromLatin1(background))
+                   .toUtf8();
+    for (const auto& [index, colour] : colours) {
+        svg += QStringLiteral("<g fill=\"%1\">\n").arg(QColor(colour).name()).toUtf8();
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side;) {
+                if (picture.pixelIndex(x, y) != index) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end < side && picture.pixelIndex(end, y) == index) ++end;
+                svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\"/>\n")
+                           .arg(x)
+                           .arg(y)
+                           .arg(end - x)
+                           .toUtf8();
+                x = end;
+            }
+        }
+        svg += "</g>\n";
+    }
+    svg += "</svg>\n";
+    return svg;
+}
+
+// The grey that desktops replace with their theme's colour in a symbolic icon.
+constexpr QRgb kSymbolicGrey = qRgb(0xbe, 0xbe, 0xbe);
+
+QByteArray ScalableIcon() {
+    return PixelsAsSvg(
+        MakeIcon(qw::kIconDesignSize),
+        {{kIconDarkBlue, kIconPalette[kIconDarkBlue]}, {kIconGreen, kIconPalette[kIconGreen]}},
+        "#ffffff");
+}
+
+// At 16 pixels the route would fill its corridors, so the outline keeps the walls alone.
+QByteArray SymbolicIcon() {
+    return PixelsAsSvg(MakeIcon(qw::kSymbolicIconSize), {{kIconDarkBlue, kSymbolicGrey}}, "none");
+}
+
 bool Save(const QImage& image, const QString& path) { return qw::tools::Save(image, path, "PNG"); }
+
+bool SaveText(const QByteArray& text, const QString& path) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
 
 }  // namespace
 
@@ -567,5 +635,7 @@ int main(int argc, char** argv) {
     }
     for (const int side : qw::kIconSizes)
         if (!Save(MakeIcon(side), out.filePath(qw::ProgramIconFile(side)))) return 1;
+    if (!SaveText(ScalableIcon(), out.filePath(qw::kScalableIconFile))) return 1;
+    if (!SaveText(SymbolicIcon(), out.filePath(qw::kSymbolicIconFile))) return 1;
     return 0;
 }

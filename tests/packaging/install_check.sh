@@ -43,9 +43,22 @@ METAINFO=$PREFIX/share/metainfo/$APP_ID.metainfo.xml
 desktop-file-validate "$DESKTOP" || fail "desktop-file-validate refused $DESKTOP"
 appstreamcli validate --no-net --pedantic "$METAINFO" >"$WORK/appstream.log" 2>&1 ||
     { cat "$WORK/appstream.log" >&2; fail "appstreamcli refused $METAINFO"; }
+# Clean even of pedantic remarks: every remark is a line "X: id:line tag".
+if grep -q '^[EWIP]: ' "$WORK/appstream.log"; then
+    fail "appstreamcli --pedantic remarks: $(grep '^[EWIP]: ' "$WORK/appstream.log")"
+fi
+grep -q '^StartupWMClass=quirkwall$' "$DESKTOP" ||
+    fail "the desktop entry does not name the windows' class quirkwall"
+# The icons for any size: the scalable one and the symbolic one, both drawn by an SVG reader.
+for icon in scalable/apps/quirkwall.svg symbolic/apps/quirkwall-symbolic.svg; do
+    file=$PREFIX/share/icons/hicolor/$icon
+    [ -f "$file" ] || fail "no icon hicolor/$icon"
+    rsvg-convert -w 64 -h 64 -o "$WORK/icon.png" "$file" || fail "rsvg-convert cannot draw $icon"
+done
 for page in "${MAN_PAGES[@]}"; do
-    installed=$PREFIX/share/man/man6/$(basename "$page")
-    [ -f "$installed" ] || fail "manual page $(basename "$page") not installed"
+    installed=$PREFIX/share/man/man6/$(basename "$page").gz
+    [ -f "$installed" ] || fail "manual page $(basename "$page").gz not installed"
+    gzip -t "$installed" || fail "$installed is not compressed with gzip"
     lint=$(mandoc -Tlint -Wwarning "$installed" 2>&1) || fail "mandoc: $lint"
     [ -z "$lint" ] || fail "mandoc: $lint"
 done
@@ -107,7 +120,7 @@ for name in qwlogo1.bmp qwlogo2.bmp vxlogo3.bmp vxlogo4.bmp applause.wav; do
     opened_from_data "$name"
 done
 # The start-up sound goes through the sound server's module, loaded from the install.
-opened_from_data libquirkwall-sound-server.so "$PREFIX/lib/quirkwall"
+opened_from_data libquirkwall-sound-server.so "$PREFIX/lib/quirkwall/modules"
 stop_traced
 [ -z "$(ls -A "$WORK/empty")" ] || fail "the program wrote into the folder it was started from"
 

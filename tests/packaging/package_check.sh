@@ -33,8 +33,11 @@ for name in "${SHIPPED[@]}"; do expected+=("/usr/share/quirkwall/$name"); done
 for side in "${ICON_SIZES[@]}"; do
     expected+=("/usr/share/icons/hicolor/${side}x${side}/apps/quirkwall.png")
 done
-expected+=("/usr/share/applications/$APP_ID.desktop" "/usr/share/metainfo/$APP_ID.metainfo.xml")
-for page in "${MAN_PAGES[@]}"; do expected+=("/usr/share/man/man6/$(basename "$page")*"); done
+expected+=("/usr/share/applications/$APP_ID.desktop" "/usr/share/metainfo/$APP_ID.metainfo.xml"
+    /usr/share/icons/hicolor/scalable/apps/quirkwall.svg
+    /usr/share/icons/hicolor/symbolic/apps/quirkwall-symbolic.svg
+    /usr/share/doc/quirkwall/copyright /usr/share/doc/quirkwall/changelog.gz)
+for page in "${MAN_PAGES[@]}"; do expected+=("/usr/share/man/man6/$(basename "$page").gz"); done
 for file in "${expected[@]}"; do
     # shellcheck disable=SC2053
     found=0
@@ -53,6 +56,23 @@ depends=$(dpkg-deb -f "$DEB" Depends)
 for library in libqt6widgets6 libqt6printsupport6 libcups2 libpulse0 libc6; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+
+# The description: a summary and lines of at most 80 characters, each a sentence of the text,
+# not pieces of a list.
+description=$(dpkg-deb -f "$DEB" Description)
+grep -q ';' <<<"$description" && fail "the description holds a list separator: $description"
+long_line=$(awk 'length > 80' <<<"$description")
+[ -z "$long_line" ] || fail "description lines longer than 80 characters: $long_line"
+[ "$(dpkg-deb -f "$DEB" Section)" != games ] || fail "section games for programs in /usr/bin"
+
+# Debian's own checker finds no error and no warning; what it still says is overridden in the
+# package with its reason, and an override that no longer matches anything is a fault too.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps.sh)"
+lintian --fail-on error,warning --display-level '>=warning' "$DEB" >"$WORK/lintian.log" 2>&1 ||
+    { cat "$WORK/lintian.log" >&2; fail "lintian found errors or warnings"; }
+if grep -q '^[EW]: \|unused-override' "$WORK/lintian.log"; then
+    fail "lintian: $(cat "$WORK/lintian.log")"
+fi
 
 # apt resolves them from the system's package lists.
 apt-get install --simulate -q "$DEB" >"$WORK/apt.log" 2>&1 ||
