@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/alerts.h"
 #include "engine/maze_build.h"
+#include "platform/alerts.h"
 #include "render/canvas_surface.h"
 #include "render/line_joining.h"
 #include "render/maze_drawing.h"

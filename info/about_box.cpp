@@ -5,10 +5,10 @@
 #include <array>
 
 #include "info/layout.h"
-#include "shell/fonts.h"
-#include "shell/twips.h"
-#include "shell/widget_parts.h"
-#include "shell/window_accessibility.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
+#include "widgets/widget_parts.h"
+#include "widgets/window_accessibility.h"
 
 namespace qw {
 

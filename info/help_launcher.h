@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "engine/alerts.h"
+#include "platform/alerts.h"
 
 namespace qw {
 

@@ -7,11 +7,11 @@
 #include <QString>
 #include <functional>
 
-#include "engine/alerts.h"
 #include "info/about_box.h"
 #include "info/maker_windows.h"
 #include "info/system_info.h"
-#include "shell/help_menu_windows.h"
+#include "platform/alerts.h"
+#include "widgets/help_menu_windows.h"
 
 namespace qw {
 

@@ -1,11 +1,11 @@
 // Where the controls of the information windows sit, in twips: one table per window, made of the
-// same boxes as the shell's windows (shell/layout.h). A window's place is on the screen, a
-// control's within its window.
+// boxes the shell's windows use too (TwipsBox, widgets/twips.h). A window's place is on the
+// screen, a control's within its window.
 #pragma once
 
 #include <array>
 
-#include "shell/layout.h"
+#include "widgets/twips.h"
 
 namespace qw {
 

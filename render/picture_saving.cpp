@@ -1,6 +1,6 @@
 #include "render/picture_saving.h"
 
-#include "engine/alerts.h"
+#include "platform/alerts.h"
 #include "render/canvas_surface.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "render/print_system.h"
 
-#include "engine/program_modules.h"
+#include "platform/program_modules.h"
 #include "render/print_system_module.h"
 
 namespace qw {

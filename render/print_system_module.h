@@ -1,4 +1,4 @@
-// The print system's client as a module of its own (engine/program_modules.h): the libraries
+// The print system's client as a module of its own (platform/program_modules.h): the libraries
 // of the print system are loaded with it, at the first question to the print system, and not
 // at the program's start. The module hands out its functions in one table.
 #pragma once

@@ -1,9 +1,9 @@
 #include "render/printing.h"
 
-#include "engine/alerts.h"
 #include "engine/effects.h"
 #include "engine/maze_grid.h"
 #include "engine/maze_solve.h"
+#include "platform/alerts.h"
 #include "render/maze_drawing.h"
 #include "render/placement.h"
 #include "render/printer_page.h"

@@ -7,4 +7,4 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${QW_BUILD_DIR:-$top/build}
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh" --program "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-exec "$dir/shell/quirkwall" "$@"
+exec "$dir/app/quirkwall" "$@"

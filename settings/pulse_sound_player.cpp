@@ -6,7 +6,7 @@
 #include <thread>
 #include <utility>
 
-#include "engine/program_modules.h"
+#include "platform/program_modules.h"
 #include "settings/sound_server_module.h"
 #include "settings/wave_file.h"
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <cstddef>
 
-#include "engine/alerts.h"
 #include "engine/maze_grid.h"
+#include "platform/alerts.h"
 
 namespace qw {
 

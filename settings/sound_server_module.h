@@ -1,4 +1,4 @@
-// The sound server's client as a module of its own (engine/program_modules.h): libpulse and the
+// The sound server's client as a module of its own (platform/program_modules.h): libpulse and the
 // libraries it needs are loaded with it, at the first sound, and not at the program's start.
 // The module hands out its one function in a table.
 #pragma once

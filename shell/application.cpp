@@ -10,7 +10,7 @@
 #include "shell/sound_dialog.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
-#include "shell/twips.h"
+#include "widgets/twips.h"
 
 namespace qw {
 

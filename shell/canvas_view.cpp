@@ -4,14 +4,14 @@
 #include <QPainter>
 
 #include "render/canvas_surface.h"
-#include "shell/widget_parts.h"
-#include "shell/window_accessibility.h"
+#include "widgets/widget_parts.h"
+#include "widgets/window_accessibility.h"
 
 namespace qw {
 
 CanvasView::CanvasView(const CanvasSurface& canvas, QWidget* parent)
     : QFrame(parent), canvas_(canvas) {
-    InstallWindowAccessibility();
+    InstallPictureAccessibility(staticMetaObject);
     setObjectName(QStringLiteral("Picture1"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);

@@ -3,12 +3,12 @@
 #include <QString>
 #include <algorithm>
 
-#include "engine/alerts.h"
 #include "engine/initialize.h"
 #include "engine/maze_build.h"
 #include "engine/maze_solve.h"
 #include "engine/random.h"
 #include "engine/units.h"
+#include "platform/alerts.h"
 #include "render/canvas_surface.h"
 #include "render/picture_saving.h"
 #include "render/printer_page.h"

@@ -10,7 +10,7 @@
 #include "engine/effects.h"
 #include "shell/busy_guard.h"
 #include "shell/command_id.h"
-#include "shell/help_menu_windows.h"
+#include "widgets/help_menu_windows.h"
 
 namespace qw {
 

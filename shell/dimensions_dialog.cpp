@@ -8,12 +8,12 @@
 #include "engine/maze_grid.h"
 #include "settings/sound.h"
 
-#include "shell/fonts.h"
 #include "shell/layout.h"
-#include "shell/twips.h"
-#include "shell/widget_parts.h"
-#include "shell/window_accessibility.h"
 #include "shell/window_hints.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
+#include "widgets/widget_parts.h"
+#include "widgets/window_accessibility.h"
 
 namespace qw {
 

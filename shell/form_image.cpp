@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "shell/twips.h"
+#include "widgets/twips.h"
 
 namespace qw {
 

@@ -3,24 +3,10 @@
 // comes from the canvas (render/canvas_surface.h).
 #pragma once
 
-#include <QRect>
-
 #include "render/canvas_surface.h"
-#include "shell/twips.h"
+#include "widgets/twips.h"
 
 namespace qw {
-
-// A place and size in twips.
-struct TwipsBox {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-inline QRect TwipsRect(const TwipsBox& box) {
-    return TwipsRect(box.left, box.top, box.width, box.height);
-}
 
 // Form2, the main window.
 struct MainWindowLayout {

@@ -7,11 +7,11 @@
 
 #include "assets/button_faces.h"
 #include "shell/canvas_view.h"
-#include "shell/fonts.h"
 #include "shell/form_image.h"
 #include "shell/layout.h"
-#include "shell/twips.h"
-#include "shell/widget_parts.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
+#include "widgets/widget_parts.h"
 
 namespace qw {
 

@@ -9,7 +9,7 @@
 #include <QtEndian>
 #include <cstdint>
 
-#include "shell/window_accessibility.h"
+#include "widgets/window_accessibility.h"
 
 namespace qw {
 
@@ -58,7 +58,7 @@ QImage ReadPicture(const QString& path) {
 
 PictureBox::PictureBox(const QString& name, Sizing sizing, QWidget* parent)
     : QWidget(parent), sizing_(sizing) {
-    InstallWindowAccessibility();
+    InstallPictureAccessibility(staticMetaObject);
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

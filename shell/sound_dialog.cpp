@@ -5,10 +5,10 @@
 #include <QRadioButton>
 
 #include "settings/sound.h"
-#include "shell/fonts.h"
 #include "shell/layout.h"
-#include "shell/twips.h"
-#include "shell/widget_parts.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
+#include "widgets/widget_parts.h"
 
 namespace qw {
 

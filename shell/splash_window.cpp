@@ -9,12 +9,12 @@
 #include "assets/shipped_files.h"
 #include "render/raster_combine.h"
 #include "settings/sound.h"
-#include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/startup.h"
-#include "shell/twips.h"
-#include "shell/widget_parts.h"
-#include "shell/window_accessibility.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
+#include "widgets/widget_parts.h"
+#include "widgets/window_accessibility.h"
 
 namespace qw {
 

@@ -11,8 +11,8 @@
 #include "shell/form_image.h"
 #include "shell/layout.h"
 #include "shell/toolbar_accessibility.h"
-#include "shell/twips.h"
 #include "shell/yield_events.h"
+#include "widgets/twips.h"
 
 namespace qw {
 

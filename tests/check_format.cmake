@@ -1,6 +1,7 @@
 # Fails when clang-format would change any C++ source of the project.
 file(GLOB_RECURSE sources
-    ${TOP}/engine/*.cpp ${TOP}/engine/*.h ${TOP}/render/*.cpp ${TOP}/render/*.h
+    ${TOP}/engine/*.cpp ${TOP}/engine/*.h ${TOP}/platform/*.cpp ${TOP}/platform/*.h
+    ${TOP}/render/*.cpp ${TOP}/render/*.h ${TOP}/widgets/*.cpp ${TOP}/widgets/*.h ${TOP}/app/*.cpp
     ${TOP}/shell/*.cpp ${TOP}/shell/*.h ${TOP}/settings/*.cpp ${TOP}/settings/*.h
     ${TOP}/info/*.cpp ${TOP}/info/*.h ${TOP}/assets/*.cpp ${TOP}/assets/*.h
     ${TOP}/tests/*.cpp ${TOP}/tests/*.h ${TOP}/bench/*.cpp ${TOP}/fuzz/*.cpp)

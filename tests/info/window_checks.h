@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "shell/twips.h"
+#include "widgets/twips.h"
 
 namespace qw::test {
 

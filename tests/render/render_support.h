@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/alerts.h"
 #include "engine/maze_grid.h"
+#include "platform/alerts.h"
 #include "render/printer_page.h"
 #include "tests/support/alerts_recorder.h"
 #include "tests/support/effects_recorder.h"

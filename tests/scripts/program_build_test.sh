@@ -31,7 +31,7 @@ pid=$!
 started=""
 for _ in $(seq 1200); do
     kill -0 "$pid" 2>/dev/null || break
-    if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$work/build/shell/quirkwall" ]; then
+    if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$work/build/app/quirkwall" ]; then
         started=yes
         break
     fi
@@ -41,7 +41,7 @@ done
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program ended at once"
 
-[ -x "$work/build/shell/quirkwall-help" ] || fail "the help viewer was not built"
+[ -x "$work/build/app/quirkwall-help" ] || fail "the help viewer was not built"
 built=$(find "$work/build" -type f -executable \( -name '*_tests' -o -name '*_bench' \
     -o -name '*_probe' -o -name 'quirkwall_make_*' \) | sed "s|^$work/build/||")
 [ -z "$built" ] || fail "run.sh built what the program does not need: $built"

@@ -12,12 +12,12 @@
 #include "render/solution_overlay.h"
 #include "shell/canvas_view.h"
 #include "shell/layout.h"
-#include "shell/twips.h"
-#include "shell/widget_parts.h"
 #include "tests/render/pdf_page_probe.h"
 #include "tests/render/render_support.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/shell/x11_screen.h"
+#include "widgets/twips.h"
+#include "widgets/widget_parts.h"
 
 namespace qw::test {
 namespace {

@@ -5,8 +5,8 @@
 #include "assets/button_faces.h"
 #include "shell/canvas_view.h"
 #include "shell/form_image.h"
-#include "shell/widget_parts.h"
 #include "tests/shell/shell_fixture.h"
+#include "widgets/widget_parts.h"
 
 namespace qw::test {
 namespace {

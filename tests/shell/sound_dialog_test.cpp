@@ -4,10 +4,10 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/sound_dialog.h"
 #include "tests/shell/shell_fixture.h"
+#include "widgets/fonts.h"
 
 namespace qw::test {
 namespace {

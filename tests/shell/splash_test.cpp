@@ -27,12 +27,12 @@
 #include "assets/button_faces.h"
 #include "settings/settings_file.h"
 #include "shell/application.h"
-#include "shell/fonts.h"
 #include "shell/qt_alerts.h"
 #include "shell/splash_window.h"
-#include "shell/twips.h"
 #include "tests/shell/logo_check.h"
 #include "tests/shell/shell_fixture.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
 
 namespace qw::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/alerts.h"
+#include "platform/alerts.h"
 
 namespace qw::test {
 

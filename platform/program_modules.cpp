@@ -1,4 +1,4 @@
-#include "engine/program_modules.h"
+#include "platform/program_modules.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

@@ -1,5 +1,6 @@
 // Twips on the screen: places and sizes of the windows in the device-independent pixels of the
-// primary screen, through its logical DPI and the one rounding rule of engine/units.h.
+// primary screen, through its logical DPI and the one rounding rule of engine/units.h; and the
+// box of place and size that every window's layout table is made of.
 #pragma once
 
 #include <QPoint>
@@ -24,5 +25,17 @@ double PixelsToTwipsY(int pixels);
 QPoint TwipsPoint(int x, int y);
 QSize TwipsSize(int width, int height);
 QRect TwipsRect(int left, int top, int width, int height);
+
+// A place and size in twips.
+struct TwipsBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+inline QRect TwipsRect(const TwipsBox& box) {
+    return TwipsRect(box.left, box.top, box.width, box.height);
+}
 
 }  // namespace qw

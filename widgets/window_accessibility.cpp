@@ -1,11 +1,10 @@
-#include "shell/window_accessibility.h"
+#include "widgets/window_accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
+#include <algorithm>
 #include <mutex>
-
-#include "shell/canvas_view.h"
-#include "shell/picture_box.h"
+#include <vector>
 
 namespace qw {
 
@@ -17,8 +16,12 @@ bool IsTheProgramsOwn(const QMetaObject& kind) {
     return qstrncmp(kind.className(), "qw::", 4) == 0;
 }
 
+std::mutex pictureKindsLock;
+std::vector<const QMetaObject*> pictureKinds;
+
 bool ShowsOnlyAPicture(const QMetaObject& kind) {
-    return &kind == &CanvasView::staticMetaObject || &kind == &PictureBox::staticMetaObject;
+    const std::lock_guard lock(pictureKindsLock);
+    return std::find(pictureKinds.begin(), pictureKinds.end(), &kind) != pictureKinds.end();
 }
 
 QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) {
@@ -43,6 +46,13 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 void InstallWindowAccessibility() {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(MakeAccessible); });
+}
+
+void InstallPictureAccessibility(const QMetaObject& kind) {
+    InstallWindowAccessibility();
+    const std::lock_guard lock(pictureKindsLock);
+    if (std::find(pictureKinds.begin(), pictureKinds.end(), &kind) == pictureKinds.end())
+        pictureKinds.push_back(&kind);
 }
 
 }  // namespace qw

@@ -1,8 +1,8 @@
-#include "shell/widget_parts.h"
+#include "widgets/widget_parts.h"
 
 #include <QFontMetrics>
 
-#include "shell/fonts.h"
+#include "widgets/fonts.h"
 
 namespace qw {
 
