@@ -4,7 +4,6 @@
 #include "info/information_windows.h"
 #include "info/linux_system_info.h"
 #include "shell/application.h"
-#include "shell/event_dispatcher.h"
 #include "shell/process_signals.h"
 #include "shell/start_options.h"
 
@@ -17,7 +16,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     qw::IgnoreFileSizeLimitSignal();
-    qw::ChooseEventDispatcher();
     QApplication app(argc, argv);
     qw::NameTheProgram();
     const qw::StartOptions options = qw::ReadStartOptions(app);

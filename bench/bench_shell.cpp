@@ -29,8 +29,7 @@ void BM_BuildCommand(benchmark::State& state) {
 BENCHMARK(BM_BuildCommand)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 // One pass of a pause (YieldEvents(1)) with the program's main window open and nothing pending:
-// what each of the two thousand passes of a large build costs. On the program's own event
-// dispatcher; quirkwall_bench_qt_dispatcher has the same row on Qt's.
+// what each of the two thousand passes of a large build costs, on Qt's event dispatcher.
 void BM_EmptyPass(benchmark::State& state) { qw::bench::EmptyPasses(state); }
 BENCHMARK(BM_EmptyPass)->Unit(benchmark::kNanosecond);
 

@@ -1,5 +1,4 @@
-// The program as a benchmark runs it, and the rows about one pass of its event loop, shared by
-// the benchmark binaries of the program's own event dispatcher and of Qt's.
+// The program as a benchmark runs it, and the rows about one pass of its event loop.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -56,8 +55,8 @@ inline void EmptyPasses(benchmark::State& state) {
     if (!AnyWindowOpen()) state.SkipWithError("no window was open");
 }
 
-// The one system call of a pass on Qt's dispatcher: a poll of the event loop's wake-up
-// descriptor that returns at once.
+// The least a pass of the event loop does: one poll of its wake-up descriptor that returns at
+// once.
 inline void PollsOfAWakeUp(benchmark::State& state) {
     const int wakeUp = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     pollfd fd{wakeUp, POLLIN, 0};

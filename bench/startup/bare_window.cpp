@@ -8,10 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "shell/event_dispatcher.h"
-
 int main(int argc, char** argv) {
-    qw::ChooseEventDispatcher();
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     const int width = args.size() > 2 ? args[1].toInt() : 400;

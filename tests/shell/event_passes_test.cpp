@@ -9,7 +9,6 @@
 #include "engine/effects.h"
 #include "engine/maze_build.h"
 #include "render/maze_drawing.h"
-#include "shell/event_dispatcher.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace qw::test {
@@ -51,8 +50,6 @@ class PassCounter {
 using EventPassesTest = ShellTest;
 
 TEST_F(EventPassesTest, BuildMakesExactlyTheDesignsPasses) {
-    // On the program's own dispatcher, or on Qt's when the environment asks for it.
-    EXPECT_EQ(RunsOnLeanEventDispatcher(), qgetenv(kDispatcherChoiceVariable) != "qt");
     struct Case {
         int width, height;
     };

@@ -12,7 +12,6 @@
 #ifdef QW_TEST_WIDGETS
 #include <QApplication>
 
-#include "shell/event_dispatcher.h"
 using TestApplication = QApplication;
 #else
 #include <QGuiApplication>
@@ -50,9 +49,6 @@ int main(int argc, char** argv) {
     // A printer named by the environment would take the default's place.
     unsetenv("PRINTER");
     unsetenv("LPDEST");
-#ifdef QW_TEST_WIDGETS
-    qw::ChooseEventDispatcher();
-#endif
     TestApplication app(argc, argv);
 #ifdef QW_TEST_WIDGETS
     QApplication::setQuitOnLastWindowClosed(false);
