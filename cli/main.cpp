@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <QStringList>
+#include <cstdio>
+#include <new>
 
 #include "cli/make_command.h"
 #include "cli/make_options.h"
@@ -25,11 +27,19 @@ int main(int argc, char** argv) {
 
     qw::cli::CommandStreams streams;
     streams.errIsTerminal = isatty(STDERR_FILENO) == 1;
+    streams.outIsTerminal = isatty(STDOUT_FILENO) == 1;
     const qw::cli::ParsedCommandLine parsed = qw::cli::ParseCommandLine(arguments);
     if (const auto status = qw::cli::Answer(parsed, streams)) return *status;
 
-    // No display is needed: without a platform of the user's choice, Qt's offscreen one serves.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    return qw::cli::RunMake(std::get<qw::cli::MakeOptions>(parsed), streams);
+    // No display is needed, nor used: a platform inherited from the desktop session (xcb or
+    // wayland without its server) would only stop the program.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    try {
+        QGuiApplication app(argc, argv);
+        return qw::cli::RunMake(std::get<qw::cli::MakeOptions>(parsed), streams);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "quirkwall-make: %s\n",
+                     qw::cli::OutOfMemoryMessage().toLocal8Bit().constData());
+        return qw::cli::kExitFailure;
+    }
 }

@@ -1,5 +1,7 @@
 #include "cli/make_command.h"
 
+#include <sys/mman.h>
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -10,18 +12,23 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 #include <variant>
 #include <vector>
 
 #include "cli/make_options.h"
 #include "cli/maze_sheet.h"
+#include "cli/output_target.h"
 #include "cli/progress_bar.h"
 #include "engine/maze_solve.h"
 #include "engine/units.h"
@@ -133,8 +140,21 @@ class MazeMaker {
     // Starts making what Get(page) needs on a worker thread while the maze numbered `painting`
     // is painted: the build of a maze not kept, or the search of a kept one for its answer page.
     // A maze comes from its seed alone, so it is the same maze; the maze being painted is never
-    // touched.
+    // touched. Where no thread can be started (memory runs short), Get does the work itself.
     void Prepare(const PageRef& page, int painting) {
+        try {
+            StartPreparing(page, painting);
+        } catch (const std::system_error&) {
+        }
+    }
+    QString HeadingOf(const PageRef& page) const {
+        return Heading(o_.title, page.number, SeedOf(page.number), page.answer);
+    }
+
+  private:
+    using Kept = std::map<int, ProgramState>;
+
+    void StartPreparing(const PageRef& page, int painting) {
         if (building_.valid() || solving_.valid() || page.number == painting) return;
         auto it = kept_.find(page.number);
         if (it == kept_.end()) {
@@ -150,12 +170,6 @@ class MazeMaker {
             });
         }
     }
-    QString HeadingOf(const PageRef& page) const {
-        return Heading(o_.title, page.number, SeedOf(page.number), page.answer);
-    }
-
-  private:
-    using Kept = std::map<int, ProgramState>;
 
     Kept::iterator Keep(int number, ProgramState s) {
         if (static_cast<long>(kept_.size()) >= keep_) kept_.erase(kept_.begin());
@@ -182,12 +196,77 @@ QString DocumentTitle(const MakeOptions& o) {
     return o.title.isEmpty() ? QStringLiteral("Mazes") : o.title;
 }
 
+// Address space kept back from the start of the run for the end of a document when memory runs
+// out while it is painted: ending the painter still needs memory (it writes the document's
+// tail), and when that fails in the painter's destructor, the failure cannot be caught. Never
+// touched, so it costs no memory until it is needed.
+class MemoryReserve {
+  public:
+    static constexpr std::size_t kBytes = 32u << 20;
+    MemoryReserve()
+        : block_(::mmap(nullptr, kBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1,
+                        0)) {}
+    ~MemoryReserve() { Release(); }
+    MemoryReserve(const MemoryReserve&) = delete;
+    MemoryReserve& operator=(const MemoryReserve&) = delete;
+    void Release() {
+        if (block_ != MAP_FAILED) ::munmap(block_, bytes_);
+        block_ = MAP_FAILED;
+    }
+
+  private:
+    void* block_ = MAP_FAILED;
+    std::size_t bytes_ = 0;
+};
+
+// Paints on `device` with `paint(device, painter)` and ends the painter. When memory runs out
+// while painting, the painter is ended with the reserve given back before the failure goes on;
+// when even that fails, the painter and the device are left as they are, never destroyed, as
+// their destructors would end the painter again where the failure cannot be caught.
+template <typename Device, typename Paint>
+bool PaintOn(std::unique_ptr<Device> device, MemoryReserve& reserve, Paint paint) {
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(device.get())) return false;
+    try {
+        paint(*device, *painter);
+        return painter->end();
+    } catch (const std::bad_alloc&) {
+        reserve.Release();
+        try {
+            if (painter->isActive()) painter->end();
+        } catch (const std::bad_alloc&) {
+            static_cast<void>(painter.release());
+            static_cast<void>(device.release());
+        }
+        throw;
+    }
+}
+
+// Where pages are written, and what follows their writing.
+struct Writing {
+    QIODevice& device;
+    ProgressBar& progress;
+    // The output and the progress bar share a terminal: the bar is cleared before each line.
+    bool sharesTerminal = false;
+    MemoryReserve& reserve;
+    // Set for an output whose writes are checked: the work stops once one has failed.
+    const CheckedOutput* checked = nullptr;
+
+    bool Failed() const { return checked != nullptr && checked->failure().has_value(); }
+};
+
+Writing WritingTo(OutputTarget& target, ProgressBar& progress, bool sharesTerminal,
+                  MemoryReserve& reserve) {
+    return Writing{target.device(), progress, sharesTerminal, reserve,
+                   static_cast<const CheckedOutput*>(&target.device())};
+}
+
 // Paints `pages` on a paged device whose painter is active, twips scaled by `scale`.
 void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
-                const std::vector<PageRef>& pages, MazeMaker& maker, ProgressBar& progress) {
+                const std::vector<PageRef>& pages, MazeMaker& maker, Writing& writing) {
     const QRectF area = PrintableTwips(device.pageLayout());
     bool first = true;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
+    for (std::size_t i = 0; i < pages.size() && !writing.Failed(); ++i) {
         const PageRef& page = pages[i];
         if (!first) device.newPage();
         first = false;
@@ -197,30 +276,30 @@ void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
         painter.scale(scale, scale);
         PaintSheet(painter, area, s, page.answer, maker.HeadingOf(page));
         painter.restore();
-        progress.Advance();
+        writing.progress.Advance();
     }
 }
 
 // Writes `pages` as one PDF document on the paper of `layout`.
-bool WritePdf(QIODevice& device, const std::vector<PageRef>& pages, const MakeOptions& o,
-              const QPageLayout& layout, MazeMaker& maker, ProgressBar& progress) {
-    QPdfWriter writer(&device);
-    writer.setResolution(kTwipsPerInch);
-    writer.setPageLayout(layout);
-    writer.setCreator(QString::fromLatin1(kProgram));
-    writer.setTitle(DocumentTitle(o));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    PaintPages(writer, painter, 1.0, pages, maker, progress);
-    return painter.end();
+bool WritePdf(Writing& writing, const std::vector<PageRef>& pages, const MakeOptions& o,
+              const QPageLayout& layout, MazeMaker& maker) {
+    auto writer = std::make_unique<QPdfWriter>(&writing.device);
+    writer->setResolution(kTwipsPerInch);
+    writer->setPageLayout(layout);
+    writer->setCreator(QString::fromLatin1(kProgram));
+    writer->setTitle(DocumentTitle(o));
+    return PaintOn(std::move(writer), writing.reserve, [&](QPdfWriter& pdf, QPainter& painter) {
+        PaintPages(pdf, painter, 1.0, pages, maker, writing);
+    });
 }
 
-// Writes the pages of `file` in `format` to `device`; false when the device refused them.
-bool WriteFile(QIODevice& device, const OutputFile& file, const MakeOptions& o,
-               const QPageLayout& layout, MazeMaker& maker, ProgressBar& progress) {
+// Writes the pages of `file` in `format`; false when the encoder refused them.
+bool WriteFile(Writing& writing, const OutputFile& file, const MakeOptions& o,
+               const QPageLayout& layout, MazeMaker& maker) {
+    QIODevice& device = writing.device;
     switch (o.format) {
         case Format::Pdf:
-            return WritePdf(device, file.pages, o, layout, maker, progress);
+            return WritePdf(writing, file.pages, o, layout, maker);
         case Format::Svg: {
             const PageRef& page = file.pages.front();
             ProgramState& s = maker.Get(page);
@@ -230,80 +309,73 @@ bool WriteFile(QIODevice& device, const OutputFile& file, const MakeOptions& o,
             const QSize size(
                 static_cast<int>(std::ceil(extent.width() + 2 * kSvgMarginTwips)),
                 static_cast<int>(std::ceil(extent.height() + band + 2 * kSvgMarginTwips)));
-            QSvgGenerator svg;
-            svg.setOutputDevice(&device);
-            svg.setResolution(kTwipsPerInch);
-            svg.setSize(size);
-            svg.setViewBox(QRect(QPoint(0, 0), size));
-            svg.setTitle(heading.isEmpty() ? QStringLiteral("Maze") : heading);
-            svg.setDescription(QStringLiteral("Made by %1 from seed %2")
-                                   .arg(QString::fromLatin1(kProgram))
-                                   .arg(maker.SeedOf(page.number)));
-            QPainter painter;
-            if (!painter.begin(&svg)) return false;
-            painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-            PaintSheet(painter,
-                       QRectF(kSvgMarginTwips, kSvgMarginTwips, size.width() - 2 * kSvgMarginTwips,
-                              size.height() - 2 * kSvgMarginTwips),
-                       s, page.answer, heading);
-            progress.Advance();
-            return painter.end();
+            auto svg = std::make_unique<QSvgGenerator>();
+            svg->setOutputDevice(&device);
+            svg->setResolution(kTwipsPerInch);
+            svg->setSize(size);
+            svg->setViewBox(QRect(QPoint(0, 0), size));
+            svg->setTitle(heading.isEmpty() ? QStringLiteral("Maze") : heading);
+            svg->setDescription(QStringLiteral("Made by %1 from seed %2")
+                                    .arg(QString::fromLatin1(kProgram))
+                                    .arg(maker.SeedOf(page.number)));
+            return PaintOn(std::move(svg), writing.reserve, [&](QSvgGenerator&, QPainter& painter) {
+                painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+                PaintSheet(
+                    painter,
+                    QRectF(kSvgMarginTwips, kSvgMarginTwips, size.width() - 2 * kSvgMarginTwips,
+                           size.height() - 2 * kSvgMarginTwips),
+                    s, page.answer, heading);
+                writing.progress.Advance();
+            });
         }
         case Format::Png:
         case Format::Bmp: {
             const PageRef& page = file.pages.front();
             QImage picture = MazePicture(maker.Get(page), page.answer, maker.HeadingOf(page));
+            // QImage answers a failed allocation with a null image.
+            if (picture.isNull()) throw std::bad_alloc();
             picture.setText(QStringLiteral("Seed"), QString::number(maker.SeedOf(page.number)));
             QImageWriter writer(&device, o.format == Format::Png ? "png" : "bmp");
             const bool ok = writer.write(picture);
-            progress.Advance();
+            writing.progress.Advance();
             return ok;
         }
         case Format::Txt: {
-            QByteArray text;
+            // Each maze is written as soon as it is made: memory stays the same for any count.
             bool first = true;
-            for (const PageRef& page : file.pages) {
+            for (std::size_t i = 0; i < file.pages.size() && !writing.Failed(); ++i) {
+                const PageRef& page = file.pages[i];
+                QByteArray text;
                 if (!first) text += '\n';
                 first = false;
                 const QString heading = maker.HeadingOf(page);
                 if (!heading.isEmpty()) text += heading.toUtf8() + '\n';
                 text += MazeText(maker.Get(page), page.answer).toUtf8();
-                progress.Advance();
+                if (i + 1 < file.pages.size()) maker.Prepare(file.pages[i + 1], page.number);
+                if (writing.sharesTerminal) writing.progress.Clear();
+                device.write(text);
+                writing.progress.Advance();
             }
-            return device.write(text) == text.size();
+            return true;
         }
     }
     return false;
 }
 
-// Writes one file completely or not at all; on failure returns why.
+// Writes one file completely or not at all (a stream as far as it takes it); on failure returns
+// why.
 std::optional<QString> Emit(const OutputFile& file, const MakeOptions& o, const QPageLayout& layout,
-                            MazeMaker& maker, ProgressBar& progress, std::FILE* out) {
-    if (file.name == QLatin1String(kStandardOutputName)) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (!WriteFile(buffer, file, o, layout, maker, progress))
-            return QStringLiteral("cannot write to standard output");
-        const QByteArray& bytes = buffer.data();
-        if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out) !=
-                static_cast<std::size_t>(bytes.size()) ||
-            std::fflush(out) != 0)
-            return QStringLiteral("cannot write to standard output");
-        return std::nullopt;
-    }
-    QSaveFile save(file.name);
-    if (!save.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write '%1': %2").arg(file.name, save.errorString());
-    const bool written = WriteFile(save, file, o, layout, maker, progress);
-    if (!written || save.error() != QFileDevice::NoError) {
-        const QString why = save.error() != QFileDevice::NoError ? save.errorString()
-                                                                 : QStringLiteral("write failed");
-        save.cancelWriting();
-        return QStringLiteral("cannot write '%1': %2").arg(file.name, why);
-    }
-    if (!save.commit())
-        return QStringLiteral("cannot write '%1': %2").arg(file.name, save.errorString());
-    return std::nullopt;
+                            MazeMaker& maker, ProgressBar& progress, const CommandStreams& streams,
+                            MemoryReserve& reserve) {
+    std::fflush(streams.out);
+    auto opened = OutputTarget::Open(file.name, fileno(streams.out));
+    if (const auto* why = std::get_if<QString>(&opened)) return *why;
+    OutputTarget& target = *std::get<std::unique_ptr<OutputTarget>>(opened);
+    const bool sharesTerminal = streams.outIsTerminal && IsStandardOutput(file.name);
+    Writing writing = WritingTo(target, progress, sharesTerminal, reserve);
+    if (!WriteFile(writing, file, o, layout, maker) && !target.failure())
+        return target.Message(QStringLiteral("the pages could not be drawn"));
+    return target.Finish();
 }
 
 // The default printer and its paper, as the print system names them.
@@ -342,12 +414,13 @@ QPageLayout PrintLayout(const MakeOptions& o, const PrintTarget& target) {
 
 // The same pages as the PDF of the run, sent to the default printer as one job.
 std::optional<QString> Print(const MakeOptions& o, const PrintTarget& target, MazeMaker& maker,
-                             ProgressBar& progress) {
+                             ProgressBar& progress, MemoryReserve& reserve) {
     const QPageLayout layout = PrintLayout(o, target);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     const QString printer = QString::fromStdString(target.printer);
-    if (!WritePdf(pdf, AllPages(o), o, layout, maker, progress))
+    Writing writing{pdf, progress, false, reserve};
+    if (!WritePdf(writing, AllPages(o), o, layout, maker))
         return QStringLiteral("cannot print on '%1': the pages could not be drawn").arg(printer);
     const std::atomic<bool> cancel{false};
     const QByteArray& bytes = pdf.data();
@@ -394,7 +467,14 @@ std::optional<int> Answer(const ParsedCommandLine& parsed, const CommandStreams&
     return std::nullopt;
 }
 
-int RunMake(const MakeOptions& o, const CommandStreams& streams) {
+QString OutOfMemoryMessage() {
+    return QStringLiteral("not enough memory to make the mazes: %1")
+        .arg(QString::fromLocal8Bit(std::strerror(ENOMEM)));
+}
+
+namespace {
+
+int Make(const MakeOptions& o, const CommandStreams& streams) {
     // Asked before anything is made: a run that cannot print writes nothing.
     PrintTarget target;
     if (o.print) {
@@ -416,17 +496,18 @@ int RunMake(const MakeOptions& o, const CommandStreams& streams) {
     if (o.print) units += static_cast<int>(AllPages(o).size());
     ProgressBar progress(streams.err, streams.errIsTerminal && !o.quiet, units);
 
+    MemoryReserve reserve;
     MazeMaker maker(o, seed);
     const QPageLayout layout = SheetLayout(o.page, o.columns, o.rows);
     for (const OutputFile& f : files) {
-        if (const auto why = Emit(f, o, layout, maker, progress, streams.out)) {
+        if (const auto why = Emit(f, o, layout, maker, progress, streams, reserve)) {
             progress.Finish();
             Say(streams.err, *why);
             return kExitFailure;
         }
     }
     if (o.print) {
-        if (const auto why = Print(o, target, maker, progress)) {
+        if (const auto why = Print(o, target, maker, progress, reserve)) {
             progress.Finish();
             Say(streams.err, *why);
             return kExitFailure;
@@ -434,6 +515,17 @@ int RunMake(const MakeOptions& o, const CommandStreams& streams) {
     }
     progress.Finish();
     return kExitSuccess;
+}
+
+}  // namespace
+
+int RunMake(const MakeOptions& o, const CommandStreams& streams) {
+    try {
+        return Make(o, streams);
+    } catch (const std::bad_alloc&) {
+        Say(streams.err, OutOfMemoryMessage());
+        return kExitFailure;
+    }
 }
 
 }  // namespace qw::cli

@@ -57,6 +57,11 @@ bool IsPicture(Format format) {
     return format == Format::Svg || format == Format::Png || format == Format::Bmp;
 }
 
+bool IsStandardOutput(const QString& outputName) {
+    return outputName == QLatin1String(kStandardOutputName) ||
+           outputName == QLatin1String(kStandardOutputDevice);
+}
+
 std::optional<Format> FormatOfName(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix();
     if (suffix.isEmpty()) return std::nullopt;
@@ -156,7 +161,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return UsageError{QStringLiteral("unknown format '%1': give pdf, svg, png, bmp or txt")
                                   .arg(parser.value(format))};
         o.format = *f;
-    } else if (!o.output.isEmpty() && o.output != QLatin1String(kStandardOutputName)) {
+    } else if (!o.output.isEmpty() && !IsStandardOutput(o.output)) {
         const auto f = FormatOfName(o.output);
         if (!f)
             return UsageError{
@@ -170,13 +175,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (o.output.isEmpty() && !o.print && o.format != Format::Txt)
         return UsageError{QStringLiteral("%1 needs an output file: give -o FILE")
                               .arg(QLatin1String(FormatName(o.format)))};
-    if (o.output == QLatin1String(kStandardOutputName) && IsPicture(o.format) &&
-        (o.count > 1 || o.answerKey))
+    if (IsStandardOutput(o.output) && IsPicture(o.format) && (o.count > 1 || o.answerKey))
         return UsageError{QStringLiteral("several %1 pictures cannot go to standard output: give "
                                          "-o with %n")
                               .arg(QLatin1String(FormatName(o.format)))};
-    if (IsPicture(o.format) && !o.output.isEmpty() &&
-        o.output != QLatin1String(kStandardOutputName) && o.count > 1 && !several)
+    if (IsPicture(o.format) && !o.output.isEmpty() && !IsStandardOutput(o.output) && o.count > 1 &&
+        !several)
         return UsageError{
             QStringLiteral("%1 mazes need one file each: put %n in the output name").arg(o.count)};
     return o;

@@ -22,8 +22,10 @@ const char* FormatName(Format format);
 // True for the formats that hold one picture per file.
 bool IsPicture(Format format);
 
-// The output name that stands for standard output.
+// The output names that stand for standard output.
 inline constexpr char kStandardOutputName[] = "-";
+inline constexpr char kStandardOutputDevice[] = "/dev/stdout";
+bool IsStandardOutput(const QString& outputName);
 // The mark in an output name that becomes each maze's number.
 inline constexpr char kMazeNumberMark[] = "%n";
 

@@ -23,7 +23,10 @@ void ProgressBar::Advance() {
     if (!enabled_ || done_ >= total_) return;
     const double t = now_();
     const double elapsed = t - start_;
-    if (!shown_) {
+    if (!shown_ && lastDrawn_ >= 0) {
+        // Cleared for output: drawn again at its pace.
+        if (t - lastDrawn_ < kRedrawEvery) return;
+    } else if (!shown_) {
         // Shown once the work is seen to take longer than about a second in all: after a first
         // look, judged by the pace so far; in any case once a second has gone by.
         if (elapsed < kFirstLook) return;
@@ -47,7 +50,7 @@ void ProgressBar::Draw() {
     shown_ = true;
 }
 
-void ProgressBar::Finish() {
+void ProgressBar::Clear() {
     if (!shown_) return;
     std::string blank = "\r";
     blank.append(static_cast<std::size_t>(kBarWidth + 24), ' ');

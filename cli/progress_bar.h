@@ -19,8 +19,11 @@ class ProgressBar {
 
     // One more unit done.
     void Advance();
-    // Clears the bar from the terminal line, if it was drawn.
-    void Finish();
+    // Clears the bar from the terminal line, if it was drawn, so that a line of output can take
+    // its place; the bar is drawn again below it at its next redraw.
+    void Clear();
+    // Clears the bar at the end of the work.
+    void Finish() { Clear(); }
 
     bool shown() const { return shown_; }
 

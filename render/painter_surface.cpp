@@ -1,5 +1,7 @@
 #include "render/painter_surface.h"
 
+#include <exception>
+
 #include <QLine>
 #include <QPainterPath>
 #include <QPen>
@@ -66,7 +68,12 @@ QPainterPath LinkedPath(const std::vector<QLine>& lines) {
 PainterSurface::PainterSurface(QPainter& painter, qreal penWidth)
     : painter_(painter), penWidth_(penWidth) {}
 
-PainterSurface::~PainterSurface() { Finish(); }
+PainterSurface::~PainterSurface() {
+    // Left by an exception (memory that ran out), the drawing is abandoned: finishing it needs
+    // memory, and a failure here could not be caught.
+    if (std::uncaught_exceptions() > 0) return;
+    Finish();
+}
 
 void PainterSurface::Line(int x1, int y1, int x2, int y2) { lines_.push_back({x1, y1, x2, y2}); }
 

@@ -21,6 +21,7 @@
 #include "render/picture_saving.h"
 #include "render/solution_overlay.h"
 #include "tests/render/render_support.h"
+#include "tests/support/small_disk.h"
 
 namespace qw::test {
 namespace {
@@ -234,6 +235,27 @@ TEST_F(SaveMazePictureTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     EXPECT_EQ(alerts.calls[1].find("Unknown error"), std::string::npos) << alerts.calls[1];
     EXPECT_EQ(ReadAll(name), old);
     EXPECT_EQ(Entries(), QStringList{"precious.bmp"});
+}
+
+TEST_F(SaveMazePictureTest, OnAFullDiskTheOldFileStaysWholeAndTheReasonIsTheSystems) {
+    test::SmallDisk disk(dir.filePath("disk"));
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const QString name = disk.Path("precious.bmp");
+    const QByteArray old = "the picture saved yesterday";
+    ASSERT_TRUE(WriteAll(name, old));
+    // Room for a few pages of the bitmap, not for all of it.
+    ASSERT_TRUE(disk.Fill(8 * 1024));
+    chooser.answers = {name.toStdString()};
+    SaveMazePicture(s, dialog, canvas, alerts);
+    ASSERT_EQ(alerts.calls.size(), 2u);
+    EXPECT_EQ(alerts.calls[0], "beep");
+    EXPECT_NE(alerts.calls[1].find(name.toStdString() + "\nNo space left on device"),
+              std::string::npos)
+        << alerts.calls[1];
+    EXPECT_EQ(ReadAll(name), old);
+    EXPECT_EQ(QDir(dir.filePath("disk"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{test::SmallDisk::kFiller, "precious.bmp"}));
 }
 
 // What Save As finds under the chosen name when it is not a regular file, and what it must

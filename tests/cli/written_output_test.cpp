@@ -1,0 +1,297 @@
+// What quirkwall-make does with the place it writes to: a full disk, FIFOs, devices and other
+// special files, standard output as a stream, and memory that runs out.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <cstring>
+
+#include "cli/maze_sheet.h"
+#include "tests/cli/program_support.h"
+#include "tests/support/small_disk.h"
+
+namespace qw::test {
+namespace {
+
+constexpr char kOld[] = "the file made last week\n";
+
+class FullDisk : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        disk_ = std::make_unique<SmallDisk>(Path("disk"));
+        if (!disk_->mounted()) GTEST_SKIP() << disk_->why();
+    }
+    std::unique_ptr<SmallDisk> disk_;
+};
+
+TEST_F(FullDisk, EveryFormatFailsWithTheSystemsReasonAndKeepsTheOldFile) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"m.svg", {"--size", "180x180"}},
+        {"m.pdf", {"--size", "180x180", "--count", "3"}},
+        {"m.png", {"--size", "180x180"}},
+        {"m.bmp", {"--size", "180x180"}},
+        {"m.txt", {"--size", "180x180", "--count", "2", "--answer-key"}},
+    };
+    for (const Case& c : cases) {
+        QFile old(disk_->Path(c.name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_EQ(old.write(kOld), qint64(sizeof kOld - 1));
+        old.close();
+    }
+    // Room for a few pages of each, not for all of one.
+    ASSERT_TRUE(disk_->Fill(8 * 1024));
+    for (const Case& c : cases) {
+        const QString target = disk_->Path(c.name);
+        const RunResult r = Make(c.arguments + QStringList{"--seed", "1", "-o", target});
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(
+            r.ErrLines(),
+            QStringList{QStringLiteral("quirkwall-make: cannot write '%1': No space left on device")
+                            .arg(target)})
+            << c.name;
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray(kOld)) << c.name << ": the old file was not kept";
+    }
+    // No temporary file is left behind.
+    QStringList names;
+    for (const Case& c : cases) names << c.name;
+    names << SmallDisk::kFiller;
+    names.sort();
+    EXPECT_EQ(QDir(Path("disk")).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+}
+
+TEST_F(FullDisk, StandardOutputOnAFullDiskIsAFailure) {
+    ASSERT_TRUE(disk_->Fill(4 * 1024));
+    // The shell puts standard output on a file of the full disk.
+    const RunResult r = RunProgram("bash",
+                                   {"-c", "exec \"$0\" \"$@\" >\"$OUT\"", MakeProgram(), "--size",
+                                    "180x180", "--seed", "1", "--count", "4"},
+                                   dir_.path(), [&] {
+                                       QProcessEnvironment env =
+                                           QProcessEnvironment::systemEnvironment();
+                                       env.insert("OUT", disk_->Path("out.txt"));
+                                       return env;
+                                   }());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(
+        r.ErrLines(),
+        QStringList{"quirkwall-make: cannot write to standard output: No space left on device"});
+}
+
+class SpecialFiles : public ProgramTest {};
+
+// Status of `path` without following a link, or a mode of 0 when there is none.
+struct stat StatOf(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) info.st_mode = 0;
+    return info;
+}
+
+TEST_F(SpecialFiles, AFifoIsWrittenInPlaceForItsReader) {
+    const QString fifo = Path("maze.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    QProcess reader;
+    reader.start("cat", {fifo});
+    ASSERT_TRUE(reader.waitForStarted());
+    const RunResult r = Make({"--size", "12x9", "--seed", "3", "-o", fifo});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    ASSERT_TRUE(text.endsWith('\n'));
+    text.chop(1);
+    const TextMaze m = ParseMazeText(text.split('\n'), 12, 9);
+    EXPECT_EQ(m.fault, "");
+    EXPECT_TRUE(m.walls == WallsOf(cli::MakeMaze(12, 9, 3, false)));
+    EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode)) << "the FIFO was replaced";
+    EXPECT_EQ(QDir(dir_.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"maze.txt"});
+}
+
+TEST_F(SpecialFiles, ACharacterDeviceIsWrittenNotReplaced) {
+    const struct stat before = StatOf("/dev/null");
+    ASSERT_TRUE(S_ISCHR(before.st_mode));
+    for (const char* format : {"pdf", "txt", "png"}) {
+        const RunResult r = Make({"--seed", "3", "--format", format, "-o", "/dev/null"});
+        EXPECT_EQ(r.status, 0) << format << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << format;
+    }
+    const struct stat after = StatOf("/dev/null");
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST_F(SpecialFiles, DevStdoutIsStandardOutputEvenOnAPipe) {
+    const RunResult text = Make({"--size", "10x8", "--seed", "5", "-o", "/dev/stdout"});
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    const RunResult dash = Make({"--size", "10x8", "--seed", "5", "-o", "-"});
+    EXPECT_EQ(text.out, dash.out);
+    EXPECT_FALSE(text.out.isEmpty());
+    const RunResult pdf =
+        Make({"--size", "10x8", "--seed", "5", "--format", "pdf", "-o", "/dev/stdout"});
+    ASSERT_EQ(pdf.status, 0) << pdf.err.toStdString();
+    EXPECT_TRUE(pdf.out.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.out.trimmed().endsWith("%%EOF"));
+}
+
+TEST_F(SpecialFiles, AFolderASocketAndABlockDeviceAreRefusedByName) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.txt"));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(Path("socket.txt"));
+    ASSERT_LT(static_cast<std::size_t>(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(),
+                static_cast<std::size_t>(socketPath.size()));
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } const closer{socket};
+    QStringList targets{Path("folder.txt"), Path("socket.txt")};
+    // A block device, where the machine has one to name.
+    for (const char* device : {"/dev/loop0", "/dev/sda", "/dev/vda", "/dev/nvme0n1"})
+        if (S_ISBLK(StatOf(device).st_mode)) {
+            targets << QString::fromLatin1(device);
+            break;
+        }
+    for (const QString& target : targets) {
+        const struct stat before = StatOf(target);
+        const RunResult r = Make({"--seed", "3", "--format", "txt", "-o", target});
+        EXPECT_EQ(r.status, 1) << target.toStdString();
+        ASSERT_EQ(r.ErrLines().size(), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.ErrLines().front().startsWith(
+            QStringLiteral("quirkwall-make: cannot write '%1': ").arg(target)))
+            << r.err.toStdString();
+        const struct stat after = StatOf(target);
+        EXPECT_EQ(after.st_mode, before.st_mode) << target.toStdString();
+        EXPECT_EQ(after.st_ino, before.st_ino) << target.toStdString();
+    }
+}
+
+class Streaming : public ProgramTest {};
+
+TEST_F(Streaming, PdfOnStandardOutputFlowsWhileThePagesAreDrawn) {
+    QProcess p;
+    p.setWorkingDirectory(dir_.path());
+    p.start(MakeProgram(), {"--size", "180x180", "--count", "300", "--seed", "1", "-q", "--format",
+                            "pdf", "-o", "-"});
+    ASSERT_TRUE(p.waitForStarted());
+    // A megabyte is a few dozen of the three hundred pages.
+    QByteArray got;
+    QElapsedTimer clock;
+    clock.start();
+    while (got.size() < 1024 * 1024 && p.state() == QProcess::Running && clock.elapsed() < 120000)
+        if (p.waitForReadyRead(1000)) got += p.readAllStandardOutput();
+    const bool running = p.state() == QProcess::Running;
+    p.kill();
+    p.waitForFinished();
+    EXPECT_TRUE(got.startsWith("%PDF-"));
+    EXPECT_GE(got.size(), 1024 * 1024);
+    EXPECT_TRUE(running) << "the document came only when it was complete";
+}
+
+// Runs the program in a shell whose address space is limited to `kib`, with standard output
+// counted by wc: the shell prints the program's status, then the count.
+struct LimitedRun {
+    int status = -1;
+    long lines = -1;
+    QStringList err;
+};
+LimitedRun RunLimited(long kib, const QStringList& arguments, const QString& dir) {
+    const RunResult r = RunProgram(
+        "bash",
+        QStringList{"-c",
+                    "ulimit -v " + QString::number(kib) +
+                        " || exit 99; \"$0\" \"$@\" | wc -l; echo \"${PIPESTATUS[0]}\" >&2",
+                    MakeProgram()} +
+            arguments,
+        dir);
+    LimitedRun run;
+    QStringList err = r.ErrLines();
+    if (r.status != 0 || err.isEmpty()) return run;
+    run.status = err.takeLast().toInt();
+    run.err = err;
+    run.lines = QString::fromUtf8(r.out).trimmed().toLong();
+    return run;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+class Memory : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        if (kUnderAddressSanitizer)
+            GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: no program "
+                            "of this build runs under ulimit -v";
+    }
+};
+
+TEST_F(Memory, TextStaysFlatInTheCount) {
+    // 200 mazes of the largest size with their answers: 185 MB of text, which the whole text
+    // held in memory at once would not fit into 400 MB.
+    constexpr int kCount = 200;
+    constexpr int kLinesOfAMaze = 2 * 180 + 1;
+    const LimitedRun run = RunLimited(
+        400'000, {"--size", "180x180", "--count", QString::number(kCount), "--answer-key", "-q"},
+        dir_.path());
+    EXPECT_EQ(run.status, 0) << run.err.join('\n').toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.join('\n').toStdString();
+    // Every maze, a blank line between two.
+    EXPECT_EQ(run.lines, 2L * kCount * (kLinesOfAMaze + 1) - 1);
+}
+
+TEST_F(Memory, RunningOutEndsWithStatusOneAndAMessage) {
+    // The smallest limit under which a small maze is made: the program itself fits.
+    long low = 10'000, high = 1'000'000;
+    ASSERT_EQ(RunLimited(high, {"--size", "6x6", "-q"}, dir_.path()).status, 0);
+    while (high - low > 2'000) {
+        const long middle = (low + high) / 2;
+        (RunLimited(middle, {"--size", "6x6", "-q"}, dir_.path()).status == 0 ? high : low) =
+            middle;
+    }
+    // From there up, every format of large mazes either fits or fails with one line; none ends
+    // any other way, and the smallest limits fail.
+    for (const char* name : {"m%n.pdf", "m%n.svg", "m%n.png", "m%n.txt"}) {
+        bool failed = false;
+        for (long kib = high; kib < high + 160'000; kib += 16'000) {
+            const LimitedRun run = RunLimited(kib,
+                                              {"--size", "180x180", "--count", "3", "--answer-key",
+                                               "-q", "-o", name, "--seed", "1"},
+                                              dir_.path());
+            const std::string what = std::string(name) + " under " + std::to_string(kib) + " KiB";
+            ASSERT_TRUE(run.status == 0 || run.status == 1) << what << ": " << run.status;
+            if (run.status == 1) {
+                failed = true;
+                ASSERT_EQ(run.err.size(), 1) << what << ": " << run.err.join('\n').toStdString();
+                EXPECT_TRUE(run.err.front().startsWith("quirkwall-make: "))
+                    << run.err.front().toStdString();
+                EXPECT_TRUE(run.err.front().contains("memory")) << run.err.front().toStdString();
+            }
+        }
+        EXPECT_TRUE(failed) << name << ": memory never ran out";
+    }
+    // Nothing half-written is left: only whole files of the runs that fitted.
+    const QRegularExpression whole("^m[0-9](-answer)?\\.(pdf|svg|png|txt)$");
+    for (const QString& file : Files())
+        EXPECT_TRUE(whole.match(file).hasMatch()) << file.toStdString();
+}
+
+}  // namespace
+}  // namespace qw::test
