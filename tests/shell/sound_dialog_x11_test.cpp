@@ -29,25 +29,14 @@ class SoundDialogX11Test : public ShellTest {
 TEST_F(SoundDialogX11Test, WindowManagerCloseBoxAppliesNothing) {
     S().soundOn = 1;
     bool asked = false;
-    int closeRequests = 0;
     QElapsedTimer sinceRequest;
-    // The close request is repeated while the dialog stays up (kCloseRequests).
     answerer_->onDialog = [&](QDialog& modal) {
         auto* dialog = qobject_cast<SoundDialog*>(&modal);
         ASSERT_NE(dialog, nullptr);
         if (asked) {
-            if (sinceRequest.elapsed() < kCloseRequestPause.count()) return;
-            if (closeRequests == kCloseRequests) {
-                ADD_FAILURE() << "the dialog did not close when asked " << closeRequests
-                              << " times";
-                dialog->reject();
-                return;
-            }
-            X11Connection again;
-            ASSERT_TRUE(again.ok());
-            again.AskToClose(WindowId(*dialog));
-            ++closeRequests;
-            sinceRequest.restart();
+            if (sinceRequest.elapsed() < kWindowAnswerWait.count()) return;
+            ADD_FAILURE() << "the dialog did not close when asked";
+            dialog->reject();
             return;
         }
         if (!QTest::qWaitForWindowExposed(dialog)) return;
@@ -82,7 +71,6 @@ TEST_F(SoundDialogX11Test, WindowManagerCloseBoxAppliesNothing) {
 
         dialog->soundOffOption()->setChecked(true);
         x.AskToClose(WindowId(*dialog));
-        ++closeRequests;
         sinceRequest.start();
     };
     Pick(Command::Sound, Origin::Toolbar);

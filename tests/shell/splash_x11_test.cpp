@@ -76,16 +76,10 @@ class SplashOnScreen : public ::testing::Test {
             };
             return told(mainId, true) && told(splashId, false);
         };
-        const auto splashUp = [this] { return shell_->splash() && shell_->splash()->isVisible(); };
         if (closing == Closing::Ok) {
             QTest::mouseClick(splash->okButton(), Qt::LeftButton);
         } else {
-            // A close request the program may drop is asked again while the splash stays up.
-            for (int request = 0; request < kCloseRequests && splashUp(); ++request) {
-                x_.AskToClose(splashId);
-                (void)QTest::qWaitFor([&] { return !splashUp(); },
-                                      static_cast<int>(kCloseRequestPause.count()));
-            }
+            x_.AskToClose(splashId);
         }
         // The order is checked below, whatever the wait ends with.
         (void)QTest::qWaitFor(bothTold, kScreenWaitMs);

@@ -89,23 +89,10 @@ splash_then_main() {
     if [ "$closing" = ok ]; then
         press_splash_ok_until_main "$splash" >/dev/null
     else
-        # Qt now and then drops the first close request of a window of this X server; as a user
-        # would press the close box again, the request is repeated until the splash goes.
-        # A request is repeated only while the splash is still shown: one that was taken may
-        # leave the main window a while to show.
-        local tries=0 end=$((SECONDS + WINDOW_WAIT_SECONDS))
-        until main_shown; do
-            [ "$SECONDS" -lt "$end" ] || fail "no main window after $tries close request(s)"
-            if splash_shown; then
-                [ "$tries" -lt 5 ] || fail "the splash did not close when asked $tries times"
-                "$WM_CLOSE" "$splash" || fail "could not ask the splash to close"
-                tries=$((tries + 1))
-                sleep 0.5
-            else
-                sleep 0.1
-            fi
-        done
-        echo "splash_xvfb: closed by the window system after $tries request(s)"
+        # One request, as a window manager sends when the close box is used: a close asked
+        # while the splash still loads is carried out once it has loaded.
+        "$WM_CLOSE" "$splash" || fail "could not ask the splash to close"
+        find_window --name '^Quirkwall 4\.0$' >/dev/null || fail "no main window after the close request"
     fi
     # The splash is hidden as the main window shows; the screen is given a moment for that.
     eventually only_main_shown || true

@@ -19,11 +19,9 @@
 
 namespace qw::test {
 
-// Qt now and then drops a close request of the window system on these X servers (seen for the
-// splash, the dialogs and a bare window alike). As a user would press the close box again, the
-// tests repeat the request after a pause while the window stays up, a few times at most.
-inline constexpr int kCloseRequests = 10;
-inline constexpr std::chrono::milliseconds kCloseRequestPause{500};
+// How long a test waits for a window to answer what was asked of it through the X server (a
+// close, a map); generous, for a busy machine.
+inline constexpr std::chrono::milliseconds kWindowAnswerWait{10000};
 
 class X11Connection {
   public:
@@ -73,7 +71,9 @@ class X11Connection {
         return std::vector<std::uint32_t>(items, items + n);
     }
 
-    // Asks `window` to close, as a window manager does when its close box is used.
+    // Asks `window` to close, as a window manager does when its close box is used. Returns once
+    // the server has handled the request: a connection closed right after its flush may lose a
+    // message still on its way, so one round trip follows it.
     void AskToClose(xcb_window_t window) const {
         const xcb_atom_t protocols = Atom("WM_PROTOCOLS");
         const xcb_atom_t deleteWindow = Atom("WM_DELETE_WINDOW");
@@ -86,7 +86,7 @@ class X11Connection {
         event.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&event));
-        xcb_flush(c_);
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
     }
 
     // Whether `window` is mapped and viewable now, as the server holds it.

@@ -152,14 +152,10 @@ TEST_F(X11WindowsTest, DimensionsDialogClosedByTheWindowManagerIsCancel) {
 
     X11Connection x;
     ASSERT_TRUE(x.ok());
-    for (int request = 0; request < kCloseRequests; ++request) {
-        x.AskToClose(WindowId(*dialog));
-        if (QTest::qWaitFor([&] { return shell_->dimensionsDialog() == nullptr; },
-                            static_cast<int>(kCloseRequestPause.count())))
-            break;
-    }
-    ASSERT_EQ(shell_->dimensionsDialog(), nullptr)
-        << "the dialog did not close when asked " << kCloseRequests << " times";
+    x.AskToClose(WindowId(*dialog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell_->dimensionsDialog() == nullptr; },
+                                static_cast<int>(kWindowAnswerWait.count())))
+        << "the dialog did not close when asked";
 
     // As Cancel: the sizes the bars gave stay, the grid keeps its size; no click, as with
     // every close box.
