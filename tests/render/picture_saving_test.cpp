@@ -266,8 +266,27 @@ struct NotAFile {
     std::function<bool(const struct stat& info)> stillThere;
 };
 
-TEST_F(SaveMazePictureTest, ANameThatIsNotARegularFileIsRefusedAndLeftAlone) {
-    const std::vector<NotAFile> cases = {
+class SaveOverNotAFileTest : public SaveMazePictureTest {
+  protected:
+    // Saves over `c` made at `path`: refused with the message, the node as it was.
+    void ExpectRefusedAndLeftAlone(const NotAFile& c, const QString& path) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make(path)) << "could not make " << c.what;
+        alerts.calls.clear();
+        chooser.answers = {path.toStdString()};
+        SaveMazePicture(s, dialog, canvas, alerts);
+        const std::vector<std::string> told = {
+            "beep", "message Error: The maze picture could not be saved as\n" + path.toStdString() +
+                        "\nIt is not a regular file, so it was not replaced."};
+        EXPECT_EQ(alerts.calls, told);
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_TRUE(c.stillThere(info));
+    }
+};
+
+TEST_F(SaveOverNotAFileTest, AFifoALinkToOneAndAFolderAreRefusedAndLeftAlone) {
+    const NotAFile cases[] = {
         {"a FIFO", [](const QString& p) { return mkfifo(QFile::encodeName(p), 0600) == 0; },
          [](const struct stat& i) { return S_ISFIFO(i.st_mode); }},
         // A link to a FIFO of the test's own: a link to a system device would put that device
@@ -280,34 +299,24 @@ TEST_F(SaveMazePictureTest, ANameThatIsNotARegularFileIsRefusedAndLeftAlone) {
          [](const struct stat& i) { return S_ISFIFO(i.st_mode); }},
         {"a folder", [](const QString& p) { return QDir().mkdir(p); },
          [](const struct stat& i) { return S_ISDIR(i.st_mode); }},
-        // Root may make device nodes; another user skips this case below.
+    };
+    int n = 0;
+    for (const NotAFile& c : cases)
+        ExpectRefusedAndLeftAlone(c, dir.filePath(QString("node%1").arg(++n)));
+    // No temporary file left behind either.
+    EXPECT_EQ(Entries(), (QStringList{"node1", "node2", "node2-fifo", "node3"}));
+}
+
+TEST_F(SaveOverNotAFileTest, ACharacterDeviceIsRefusedAndLeftAlone) {
+    if (geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+    ExpectRefusedAndLeftAlone(
         {"a character device",
          [](const QString& p) {
              return mknod(QFile::encodeName(p), S_IFCHR | 0600, makedev(1, 3)) == 0;
          },
          [](const struct stat& i) { return S_ISCHR(i.st_mode) && i.st_rdev == makedev(1, 3); }},
-    };
-    int n = 0;
-    for (const NotAFile& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString path = dir.filePath(QString("node%1").arg(++n));
-        if (!c.make(path)) {
-            ASSERT_NE(geteuid(), 0u) << "could not make " << c.what;
-            continue;
-        }
-        alerts.calls.clear();
-        chooser.answers = {path.toStdString()};
-        SaveMazePicture(s, dialog, canvas, alerts);
-        const std::vector<std::string> told = {
-            "beep", "message Error: The maze picture could not be saved as\n" + path.toStdString() +
-                        "\nIt is not a regular file, so it was not replaced."};
-        EXPECT_EQ(alerts.calls, told);
-        struct stat info {};
-        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-        EXPECT_TRUE(c.stillThere(info));
-    }
-    // No temporary file left behind either (the link case made two names).
-    EXPECT_EQ(Entries().size(), n + 1);
+        dir.filePath("device"));
+    EXPECT_EQ(Entries(), QStringList{"device"});
 }
 
 TEST_F(SaveMazePictureTest, AReplacedFileKeepsItsPermissionBits) {
