@@ -9,7 +9,7 @@
 // the image, so the pair follows one rule: the mask is white where the box's background is to
 // show and black under the logo; the image is black where the background shows and holds the
 // logo's colours elsewhere. Both are drawn from one picture with an alpha channel: a pixel at
-// least half covered belongs to the logo. The output is deterministic.
+// least half covered belongs to the logo. The output is the same on every x86-64 processor.
 
 #include <QColor>
 #include <QDir>
@@ -123,8 +123,11 @@ std::vector<std::pair<int, int>> MazeRoute(const CellMaze& maze) {
     return route;
 }
 
+// Premultiplied: anti-aliased drawing into it is blended in integers, alike on every processor,
+// whereas storing into a plain ARGB32 picture divides by alpha with instructions chosen for the
+// processor, which round differently from one to another.
 QImage Transparent(int width, int height) {
-    QImage picture(width, height, QImage::Format_ARGB32);
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     return picture;
 }
