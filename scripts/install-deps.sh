@@ -18,10 +18,13 @@ if [[ $(id -u) -ne 0 ]]; then
     if ! command -v sudo >/dev/null 2>&1; then
         cat >&2 <<MSG
 These Debian packages are missing: ${missing[*]}
-Installing them needs root, and sudo is not installed. Either
-  - run the same set-up command as root (log in as root, or use: su -c '<command>'), or
-  - as root, install sudo (apt-get install sudo) and add yourself to the sudo group
-    (adduser $(id -un) sudo); then log in again and run the command again.
+Installing them is the only step that needs root, and sudo is not installed. Install them as
+root with this one command, then run the same set-up command again as yourself:
+  su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'
+Building, testing and running need no root: never run the set-up scripts themselves as root
+from your own checkout, or its build folders become root's. (To let yourself install packages
+from now on, as root install sudo, apt-get install sudo, and add yourself to the sudo group,
+adduser $(id -un) sudo; then log in again.)
 MSG
         exit 1
     fi

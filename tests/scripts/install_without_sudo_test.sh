@@ -1,6 +1,7 @@
 #!/bin/bash
 # The install script, run by an ordinary user on a machine without sudo while a package is
-# missing, says plainly what to do instead of failing on a missing command.
+# missing, says plainly what to do instead of failing on a missing command: the one command that
+# installs the packages as root, and nothing else run as root.
 #   install_without_sudo_test.sh <checkout>
 set -euo pipefail
 top=$(realpath "$1")
@@ -35,10 +36,17 @@ out=$("${run[@]}" bash "$work/scripts/install-deps.sh" 2>&1) || status=$?
 case "$out" in
 *"command not found"*) fail "it failed on a missing command: $out" ;;
 esac
-for words in "qw-package-that-does-not-exist" "sudo is not installed" "as root" "install sudo"; do
+for words in "sudo is not installed" "only step that needs root" "install sudo" \
+    "su -c 'apt-get update && apt-get install --no-install-recommends qw-package-that-does-not-exist'"; do
     case "$out" in
     *"$words"*) ;;
     *) fail "its message does not say \"$words\": $out" ;;
     esac
 done
+# Only the package installation is given to root: a set-up script run as root from the user's
+# checkout would leave root's build folders in it.
+case "$out" in
+*"su -c '<command>'"* | *"su -c './scripts"* | *"su -c \"./scripts"*)
+    fail "it tells the user to run a set-up script as root: $out" ;;
+esac
 echo "install_without_sudo_test: it says: $out"
