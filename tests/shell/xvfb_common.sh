@@ -4,6 +4,8 @@
 # running), and the helpers below.
 
 WORK=$(mktemp -d)
+# The test scripts' Python modules are read from the checkout, which is to stay as it was.
+export PYTHONDONTWRITEBYTECODE=1
 XVFB_PID=""
 APP_PID=""
 
