@@ -67,7 +67,7 @@ pid=""
 # The README's next command, from the same build.
 cmake --install "$work/build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
     fail "the install after run.sh failed: $(tail -5 "$work/install.log")"
-for file in bin/quirkwall bin/quirkwall-help bin/quirkwall-make share/man/man6/quirkwall-make.6; do
+for file in bin/quirkwall bin/quirkwall-help bin/quirkwall-make share/man/man6/quirkwall-make.6.gz; do
     [ -e "$work/prefix/$file" ] || fail "the install after run.sh has no $file"
 done
 [ -n "$(find "$work/prefix/lib/quirkwall" -name '*.so' 2>/dev/null)" ] ||
