@@ -73,7 +73,7 @@ class X11Connection {
 
     // Asks `window` to close, as a window manager does when its close box is used. Returns once
     // the server has handled the request: a connection closed right after its flush may lose a
-    // message still on its way, so one round trip follows it.
+    // message still on its way.
     void AskToClose(xcb_window_t window) const {
         const xcb_atom_t protocols = Atom("WM_PROTOCOLS");
         const xcb_atom_t deleteWindow = Atom("WM_DELETE_WINDOW");
@@ -86,7 +86,7 @@ class X11Connection {
         event.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&event));
-        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        RoundTrip();
     }
 
     // Whether `window` is mapped and viewable now, as the server holds it.
@@ -99,11 +99,13 @@ class X11Connection {
 
     // From now on the windows mapped and unmapped on the screen's root (every top-level
     // window while no window manager runs) are told to this connection, in the server's order.
+    // Returns once the server watches: the program's own connection may otherwise have a
+    // change of its windows handled first.
     void WatchTopLevelMapping() const {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(c_, root, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(c_);
+        RoundTrip();
     }
 
     struct MapChange {
@@ -131,6 +133,12 @@ class X11Connection {
     }
 
   private:
+    // Sends what is queued and waits for the server's answer to one request, by which time it
+    // has handled all of them.
+    void RoundTrip() const {
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
+
     xcb_atom_t Atom(const std::string& name) const {
         xcb_intern_atom_cookie_t ac =
             xcb_intern_atom(c_, 0, static_cast<uint16_t>(name.size()), name.c_str());
