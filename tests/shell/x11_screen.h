@@ -4,6 +4,9 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -75,19 +78,15 @@ class X11Connection {
     // the server has handled the request: a connection closed right after its flush may lose a
     // message still on its way.
     void AskToClose(xcb_window_t window) const {
-        const xcb_atom_t protocols = Atom("WM_PROTOCOLS");
-        const xcb_atom_t deleteWindow = Atom("WM_DELETE_WINDOW");
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = protocols;
-        event.data.data32[0] = deleteWindow;
-        event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&event));
-        RoundTrip();
+        SendMessage(window, Atom("WM_PROTOCOLS"), Atom("WM_DELETE_WINDOW"));
     }
+
+    // Sends `window` a message of the tests' own carrying `value` (ServerMark below), once the
+    // server has handled everything asked before.
+    void SendMark(xcb_window_t window, std::uint32_t value) const {
+        SendMessage(window, MarkAtom(), value);
+    }
+    xcb_atom_t MarkAtom() const { return Atom("_QW_TEST_MARK"); }
 
     // Whether `window` is mapped and viewable now, as the server holds it.
     bool Viewable(xcb_window_t window) const {
@@ -133,6 +132,22 @@ class X11Connection {
     }
 
   private:
+    // A client message of `type` to `window` with `value` first in its data, as window managers
+    // send them; returns once the server has handled it.
+    void SendMessage(xcb_window_t window, xcb_atom_t type, std::uint32_t value) const {
+        RoundTrip();
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = type;
+        event.data.data32[0] = value;
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&event));
+        RoundTrip();
+    }
+
     // Sends what is queued and waits for the server's answer to one request, by which time it
     // has handled all of them.
     void RoundTrip() const {
@@ -211,6 +226,47 @@ class ScreenSampler {
     std::atomic<bool> stop_{false};
     std::atomic<int> grabs_{0};
     std::thread thread_;
+};
+
+// Waits until the program has taken in every event the X server sent it before the wait began
+// (input of the server's test extension, say): a mark sent to one of its windows comes to it
+// after those, and is watched for among the events the program handles.
+class ServerMark : public QAbstractNativeEventFilter {
+  public:
+    ServerMark() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~ServerMark() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ServerMark(const ServerMark&) = delete;
+    ServerMark& operator=(const ServerMark&) = delete;
+
+    // Whether the mark came back to `window` within `limit`, events handled meanwhile.
+    bool PassedThrough(xcb_window_t window, std::chrono::milliseconds limit) {
+        X11Connection x;
+        if (!x.ok()) return false;
+        markAtom_ = x.MarkAtom();
+        const std::uint32_t value = ++sent_;
+        x.SendMark(window, value);
+        const QDeadlineTimer deadline(limit);
+        while (seen_ != value && !deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            if (seen_ != value) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return seen_ == value;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_CLIENT_MESSAGE) return false;
+        const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (markAtom_ == XCB_ATOM_NONE || m->type != markAtom_) return false;
+        seen_ = m->data.data32[0];
+        return true;
+    }
+
+  private:
+    std::uint32_t sent_ = 0;
+    std::uint32_t seen_ = 0;
+    xcb_atom_t markAtom_ = XCB_ATOM_NONE;
 };
 
 inline xcb_window_t WindowId(const QWidget& w) { return static_cast<xcb_window_t>(w.winId()); }
