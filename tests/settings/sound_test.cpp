@@ -30,6 +30,10 @@ using std::chrono::milliseconds;
 
 // How late a play to the end may return after its sound has ended.
 constexpr milliseconds kLateAtMost{50};
+// How much of the recording is looked at for a sound that must not be heard, and how long the
+// recorder may take to hold it on a busy machine.
+constexpr milliseconds kQuietSpan{800};
+constexpr milliseconds kRecordingWait{10000};
 
 std::filesystem::path SoundsFolder() { return QW_SOUNDS_DIR; }
 
@@ -103,26 +107,35 @@ TEST_F(PulseSoundTest, ClickIsNotHeardWhenSoundIsOff) {
     PulseSoundPlayer player([this] { ++beeps_; }, Shipped());
     auto recording = Record();
     for (i16 off : {0, 5}) PlayClick(off, player);
-    std::this_thread::sleep_for(milliseconds(800));
+    ASSERT_TRUE(recording->WaitForSpan(kQuietSpan, kRecordingWait)) << "the recording stalled";
     recording->Stop();
     const std::vector<std::int16_t> r = recording->Samples();
-    EXPECT_GT(r.size(), 44100u / 2);
     EXPECT_EQ(FirstHeard(r), std::string::npos) << "something was played";
     EXPECT_EQ(beeps_, 0);
 }
 
 TEST_F(PulseSoundTest, StartupSoundReturnsWhenItHasBeenHeardToItsEnd) {
     const std::vector<std::int16_t> applause = ShippedSamples(kStartupSoundFile);
-    ASSERT_GT(applause.size(), 44100u * 2);
+    ASSERT_GT(applause.size(), kRecordedRate * 2);
     const auto length = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(static_cast<double>(applause.size()) / 44100));
+        std::chrono::duration<double>(static_cast<double>(applause.size()) / kRecordedRate));
     PulseSoundPlayer player([this] { ++beeps_; }, Shipped());
     auto recording = Record();
 
     const auto before = Clock::now();
     PlayStartupSound(1, player);
     const auto took = Clock::now() - before;
-    std::this_thread::sleep_for(milliseconds(300));
+    // What follows the sound, up to kQuietSpan after the time it could have ended.
+    ASSERT_TRUE(recording->WaitFor(
+        [&](const std::vector<std::int16_t>& r) {
+            const Match m = FindSound(r, applause);
+            return m.start != std::string::npos &&
+                   r.size() >=
+                       m.start + applause.size() +
+                           static_cast<std::size_t>(kQuietSpan.count()) * kRecordedRate / 1000;
+        },
+        kRecordingWait))
+        << "the sound was not heard, or the recording stalled";
     recording->Stop();
 
     EXPECT_GE(took, length) << "returned before the sound could have ended";
@@ -146,7 +159,7 @@ TEST_F(PulseSoundTest, StartupSoundOffPlaysNothing) {
     const auto before = Clock::now();
     PlayStartupSound(0, player);
     EXPECT_LT(Clock::now() - before, milliseconds(200));
-    std::this_thread::sleep_for(milliseconds(500));
+    ASSERT_TRUE(recording->WaitForSpan(kQuietSpan, kRecordingWait)) << "the recording stalled";
     recording->Stop();
     EXPECT_EQ(FirstHeard(recording->Samples()), std::string::npos);
     EXPECT_EQ(beeps_, 0);
@@ -176,7 +189,7 @@ TEST_F(PulseSoundTest, UnplayableStartupSoundBeepsInstead) {
         // The click of an unplayable file is silently dropped.
         player.PlayInBackground(name);
     }
-    std::this_thread::sleep_for(milliseconds(500));
+    ASSERT_TRUE(recording->WaitForSpan(kQuietSpan, kRecordingWait)) << "the recording stalled";
     recording->Stop();
     EXPECT_EQ(FirstHeard(recording->Samples()), std::string::npos);
     EXPECT_EQ(beeps_, 4);

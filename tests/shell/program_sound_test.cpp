@@ -82,7 +82,7 @@ TEST_P(ProgramSoundTest, StartUpSoundAndClickFollowTheSettingsFile) {
     shell_->Start();
     const auto took = Clock::now() - before;
     EXPECT_EQ(shell_->state().soundOn, GetParam());
-    const double applauseSeconds = static_cast<double>(applause.size()) / 44100;
+    const double applauseSeconds = static_cast<double>(applause.size()) / kRecordedRate;
     if (soundOn)
         EXPECT_GE(took, std::chrono::duration<double>(applauseSeconds));
     else
@@ -108,7 +108,12 @@ TEST_P(ProgramSoundTest, StartUpSoundAndClickFollowTheSettingsFile) {
             milliseconds(3000)))
             << "the applause and then the click were not heard";
     } else {
-        QTest::qWait(600);
+        // 0.6 s of the recording after the click, however long the recorder takes on a busy
+        // machine; the program's events are handled meanwhile.
+        const std::size_t heardUntil = recording.Samples().size() + kRecordedRate * 6 / 10;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return recording.Samples().size() >= heardUntil; }, 10000))
+            << "the recording stalled";
         recording.Stop();
         EXPECT_EQ(FirstHeard(recording.Samples()), std::string::npos) << "something was heard";
     }

@@ -49,6 +49,8 @@ struct PulseServer {
 
 // A sample this far from zero is sound; the silence stream and the sink give exact zeros.
 inline constexpr int kHeard = 64;
+// Frames a second of the recordings (mono: one sample a frame).
+inline constexpr std::size_t kRecordedRate = 44100;
 // Recorded samples may differ from the file's by a rounding step of the server's mixing.
 inline constexpr int kSampleTolerance = 2;
 inline std::vector<std::int16_t> Samples16(const WaveSound& sound) {
@@ -183,6 +185,14 @@ class Recording {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return heard(Samples());
+    }
+
+    // Waits until the recording holds `span` of sound from its start, or `limit` has passed:
+    // for a look at what was heard meanwhile, or not, over a span the recorder really covered.
+    bool WaitForSpan(std::chrono::milliseconds span, std::chrono::milliseconds limit) {
+        const std::size_t samples = static_cast<std::size_t>(span.count()) * kRecordedRate / 1000;
+        return WaitFor([&](const std::vector<std::int16_t>& r) { return r.size() >= samples; },
+                       limit);
     }
 
     void Stop() {
