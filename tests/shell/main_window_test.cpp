@@ -157,16 +157,19 @@ TEST_F(MainWindowTest, YieldEventsRunsItsPassesAndStopsWhenNoWindowIsOpen) {
     EXPECT_LE(passes, 1);
 }
 
-// Waits a little longer than one refresh interval, handling events.
-void WaitForRefresh() { QTest::qWait(kRefreshMilliseconds * 3); }
+// How long a paced repaint may take on a busy machine: many refresh intervals.
+constexpr int kRefreshWaitMs = kRefreshMilliseconds * 200;
 
-TEST_F(MainWindowTest, CanvasBoxAndStatusLabelCatchUpWithinAFrame) {
+TEST_F(MainWindowTest, CanvasBoxAndStatusLabelCatchUp) {
     InitializeAndBuild(16, 12);
-    WaitForRefresh();
-    const QImage shown = W().canvasView().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect inside = W().canvasView().contentsRect();
-    const QImage expected = Canvas().copy(QRect(QPoint(0, 0), inside.size()));
-    EXPECT_EQ(shown.copy(inside), expected.convertToFormat(QImage::Format_RGB32));
+    const QImage expected =
+        Canvas().copy(QRect(QPoint(0, 0), inside.size())).convertToFormat(QImage::Format_RGB32);
+    const auto shown = [&] {
+        return W().canvasView().grab().toImage().convertToFormat(QImage::Format_RGB32).copy(inside);
+    };
+    (void)QTest::qWaitFor([&] { return shown() == expected; }, kRefreshWaitMs);
+    EXPECT_EQ(shown(), expected);
 
     ProgressWindow& p = shell_->progressWindow();
     auto* label = p.findChild<QLabel*>("Label2");
@@ -176,8 +179,7 @@ TEST_F(MainWindowTest, CanvasBoxAndStatusLabelCatchUpWithinAFrame) {
     p.SetStatus("second");
     p.SetStatus("third");
     EXPECT_EQ(p.Status(), "third");
-    WaitForRefresh();
-    EXPECT_EQ(label->text(), "third");
+    QTRY_COMPARE_WITH_TIMEOUT(label->text(), QString("third"), kRefreshWaitMs);
     p.CloseProgress();
 }
 

@@ -177,6 +177,16 @@ class ShellTest : public ::testing::Test {
     }
     void Pick(Way way) { Pick(way.command, way.origin); }
 
+    // Handles the events given so far, then more until no command runs or waits, for a few
+    // seconds at most; false if one still does.
+    bool CommandsEnded() {
+        QCoreApplication::processEvents();
+        const BusyGuard& guard = shell_->commands().busyGuard();
+        return QTest::qWaitFor([&] { return !guard.busy() && guard.pending() == 0; },
+                               kCommandsEndWaitMs);
+    }
+    static constexpr int kCommandsEndWaitMs = 10000;
+
     // The log of a mouse click on the command's toolbar button, for comparison with other ways of
     // pressing it.
     EventLog ClickedLog(Command command) {

@@ -614,8 +614,8 @@ TEST_F(ProgramStart, TheSplashIsGoneBeforeTheMainWindowFirstPauses) {
             QTest::mouseClick(shell_->splash()->okButton(), Qt::LeftButton);
         else if (c.closing == Closing::System)
             shell_->splash()->close();
-        QTest::qWait(50);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Once its close has completed the splash is deleted.
+        (void)QTest::qWaitFor([&] { return shell_->splash() == nullptr; }, 10000);
 
         ASSERT_EQ(pauses.size(), 2u) << "the main window loaded once, with its two pauses";
         for (const Pause& pause : pauses) {

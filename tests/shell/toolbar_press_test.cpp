@@ -57,7 +57,7 @@ TEST_F(ToolbarPressTest, DoubleClickOnNewTrashesOnceWithOneClickAndOnePress) {
     log_.clear();
     PressedFaceCounter counter(Button(Command::New), FindToolbarButton(Command::New)->pressedFace);
     DoubleClick(Command::New);
-    QTest::qWait(50);
+    ASSERT_TRUE(CommandsEnded());
     // The second press is part of the double click: no second command, so no refusal for a
     // maze that is gone already.
     EXPECT_EQ(log_, EventLog{"click click1.wav"});
@@ -72,7 +72,7 @@ TEST_F(ToolbarPressTest, DoubleClickOnBuildBuildsOnce) {
     // second one would take 8 s.
     clock_.seconds = {0, 5, 100, 108};
     DoubleClick(Command::Build);
-    QTest::qWait(50);
+    ASSERT_TRUE(CommandsEnded());
     EXPECT_EQ(log_, EventLog{"click click1.wav"});
     EXPECT_EQ(S().isBuilt, 1);
     EXPECT_EQ(W().infoLabel(InfoLabel::Time)->text().toStdString(), " Time to build: 5 seconds");
@@ -125,7 +125,7 @@ TEST_F(ToolbarPressTest, TenThousandClicksDuringPressesAreQueuedAndTheProgramCar
             &button, new QMouseEvent(QEvent::MouseButtonRelease, at, button.mapToGlobal(at),
                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     }
-    QTest::qWait(200);
+    ASSERT_TRUE(CommandsEnded());
     const int clicks = static_cast<int>(std::count(log_.begin(), log_.end(), "click click1.wav"));
     // The first press runs; the others arrive while it runs and wait as one press of the
     // same button.

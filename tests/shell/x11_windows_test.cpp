@@ -21,6 +21,29 @@ class X11WindowsTest : public ShellTest {
         ServerMark mark;
         ASSERT_TRUE(mark.PassedThrough(WindowId(W()), kWindowAnswerWait));
     }
+
+    // Clicks made by the X server's test input at the middle of a toolbar button, as a mouse
+    // would make them: `xdotool click` with its repeat count and the milliseconds between clicks.
+    // Events are handled while the clicks are made.
+    void XClicks(const ImageButton& button, int count, int delayMs) {
+        const QWidget* window = button.window();
+        const QPoint at = button.mapTo(window, QPoint(16, 16));
+        QProcess xdotool;
+        xdotool.start(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("--window"),
+             QString::number(WindowId(*window)), QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+             QStringLiteral("--delay"), QString::number(delayMs), QStringLiteral("1")});
+        ASSERT_TRUE(xdotool.waitForStarted(5000)) << "xdotool is not installed";
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 120000);
+        ASSERT_EQ(xdotool.exitCode(), 0);
+        // What the server has sent is handled, and the commands it gave have run.
+        ServerMark mark;
+        ASSERT_TRUE(mark.PassedThrough(WindowId(*window), kWindowAnswerWait))
+            << "the program did not take in the clicks";
+        ASSERT_TRUE(CommandsEnded()) << "the clicks' commands did not end";
+    }
 };
 
 TEST_F(X11WindowsTest, PressedFaceIsOnTheScreenDuringEveryPress) {
@@ -53,49 +76,23 @@ TEST_F(X11WindowsTest, PressedFaceIsOnTheScreenDuringEveryPress) {
     EXPECT_EQ(std::count(log_.begin(), log_.end(), std::string("beep")), kPresses);
 }
 
-// Clicks made by the X server's test input at the middle of a toolbar button, as a mouse
-// would make them: `xdotool click` with its repeat count and the milliseconds between clicks.
-// Events are handled while the clicks are made.
-void XClicks(Shell& shell, const ImageButton& button, int count, int delayMs) {
-    const QWidget* window = button.window();
-    const QPoint at = button.mapTo(window, QPoint(16, 16));
-    QProcess xdotool;
-    xdotool.start(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("--window"),
-         QString::number(WindowId(*window)), QString::number(at.x()), QString::number(at.y()),
-         QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
-         QStringLiteral("--delay"), QString::number(delayMs), QStringLiteral("1")});
-    ASSERT_TRUE(xdotool.waitForStarted(5000)) << "xdotool is not installed";
-    QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 120000);
-    ASSERT_EQ(xdotool.exitCode(), 0);
-    // What the server has sent is handled, and the commands it gave have run.
-    ServerMark mark;
-    ASSERT_TRUE(mark.PassedThrough(WindowId(*window), kWindowAnswerWait))
-        << "the program did not take in the clicks";
-    const BusyGuard& guard = shell.commands().busyGuard();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !guard.busy() && guard.pending() == 0; },
-                                static_cast<int>(kWindowAnswerWait.count())))
-        << "the clicks' commands did not end";
-}
-
 TEST_F(X11WindowsTest, DoubleClickIsOneCommandAndTwoClicksAreTwo) {
     InitializeAndBuild(8, 8);
     log_.clear();
-    XClicks(*shell_, *W().button(Command::New), 2, 40);
+    XClicks(*W().button(Command::New), 2, 40);
     EXPECT_EQ(log_, EventLog{"click click1.wav"});
     EXPECT_EQ(S().isBuilt, 0);
 
     // Farther apart than a double click: two commands, the second one refused.
     InitializeAndBuild(8, 8);
     log_.clear();
-    XClicks(*shell_, *W().button(Command::New), 2, 1000);
+    XClicks(*W().button(Command::New), 2, 1000);
     EXPECT_EQ(log_, (EventLog{"click click1.wav", "click click1.wav", "beep",
                               std::string("box Error: ") + kRefuseTrash}));
 }
 
 TEST_F(X11WindowsTest, TenThousandClicksFromTheServerLeaveTheProgramWorking) {
-    XClicks(*shell_, *W().button(Command::Initialize), 10000, 0);
+    XClicks(*W().button(Command::Initialize), 10000, 0);
     EXPECT_FALSE(shell_->commands().busyGuard().busy());
     log_.clear();
     Initialize(12, 9);
