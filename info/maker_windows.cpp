@@ -122,7 +122,6 @@ ContactWindow::ContactWindow(std::function<void()> playClick, QWidget* owner)
     done_ = MakeButton(this, "Command1", "&Done", at.doneButton);
     connect(done_, &QPushButton::clicked, this, [this] {
         if (playClick_) playClick_();
-        closing_ = true;
         accept();
     });
 }
@@ -130,7 +129,8 @@ ContactWindow::ContactWindow(std::function<void()> playClick, QWidget* owner)
 QLabel* ContactWindow::label(int number) const { return Find(labels_, number); }
 
 void ContactWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_) event->ignore();
+    if (isVisible()) accept();
+    event->accept();
 }
 
 OrderingWindow::OrderingWindow(std::function<void()> playClick, QWidget* owner)

@@ -26,7 +26,8 @@ class ContactWindow : public QDialog {
     QLabel* label(int number) const;  // Label1 to Label6
     QPushButton* doneButton() const { return done_; }
 
-    // Done is the one way out: Escape and the window system's close request do nothing.
+    // Done is the way out, and Escape does nothing. A window manager that gives the window a
+    // close box or a close key all the same closes it as Done does, without the click.
     void reject() override {}
 
   protected:
@@ -36,7 +37,6 @@ class ContactWindow : public QDialog {
     std::function<void()> playClick_;
     std::map<int, QLabel*> labels_;
     QPushButton* done_ = nullptr;
-    bool closing_ = false;
 };
 
 class OrderingWindow : public QWidget {

@@ -1,5 +1,6 @@
 #include "shell/progress_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QWindow>
 
@@ -61,6 +62,8 @@ void ProgressWindow::showEvent(QShowEvent* event) {
     AskForNoCloseBox(*this);
     QWidget::showEvent(event);
 }
+
+void ProgressWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void ProgressWindow::CloseProgress() {
     awaitingScreen_ = false;

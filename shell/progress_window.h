@@ -25,6 +25,9 @@ class ProgressWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // The operation that shows the window closes it. The window has no closing button of its
+    // own, so a close box or close key that a window manager gives it all the same does nothing.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -1,5 +1,6 @@
 // The contact and ordering windows on real widgets: texts at their places, the modal contact
-// window that only Done closes, the modeless ordering window that is brought to the front.
+// window that Done closes (and a close request from the window system, without the click), the
+// modeless ordering window that is brought to the front.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -47,7 +48,7 @@ class MakerWindowsTest : public ::testing::Test {
     InformationWindows windows_{{reports_, alerts_, [this] { ++clicks_; }, &owner_}};
 };
 
-TEST_F(MakerWindowsTest, ContactIsModalAndClosesWithDoneOnly) {
+TEST_F(MakerWindowsTest, ContactIsModalAndEscapeLeavesItOpenUntilDone) {
     bool checked = false;
     QTimer::singleShot(0, [&] {
         auto* contact = qobject_cast<ContactWindow*>(QApplication::activeModalWidget());
@@ -83,9 +84,8 @@ TEST_F(MakerWindowsTest, ContactIsModalAndClosesWithDoneOnly) {
         // The main window takes no input while the contact window is open.
         owner_.ClickButton();
         EXPECT_EQ(owner_.presses, 0);
-        // Escape and a close request leave it open.
+        // Escape leaves it open.
         QTest::keyClick(contact, Qt::Key_Escape);
-        contact->close();
         EXPECT_TRUE(contact->isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), contact);
         EXPECT_EQ(clicks_, 0);
@@ -96,6 +96,25 @@ TEST_F(MakerWindowsTest, ContactIsModalAndClosesWithDoneOnly) {
     windows_.ShowContact();  // returns once Done closed the window
     EXPECT_TRUE(checked);
     EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    owner_.ClickButton();
+    EXPECT_EQ(owner_.presses, 1);
+}
+
+// The close box or close key that a window manager gives the window all the same: as Done, but
+// without the click, as every close box.
+TEST_F(MakerWindowsTest, ContactClosedByTheWindowSystemIsDoneWithoutAClick) {
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* contact = qobject_cast<ContactWindow*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(contact);
+        closed = contact->close();
+        // So that a window that stays open fails the test instead of holding it up.
+        if (!closed) QTest::mouseClick(contact->doneButton(), Qt::LeftButton);
+    });
+    windows_.ShowContact();  // returns once the window closed
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(clicks_, 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     owner_.ClickButton();
     EXPECT_EQ(owner_.presses, 1);

@@ -183,5 +183,19 @@ TEST_F(MainWindowTest, CanvasBoxAndStatusLabelCatchUp) {
     p.CloseProgress();
 }
 
+// The window manager's close request for a window that has no closing button: the operation
+// still owns the window, which stays up until the operation closes it.
+TEST_F(MainWindowTest, ProgressWindowStaysOpenWhenTheWindowSystemAsksToCloseIt) {
+    ProgressWindow& p = shell_->progressWindow();
+    p.ShowProgress();
+    EXPECT_FALSE(p.close());
+    EXPECT_TRUE(p.isVisible());
+    p.CloseProgress();
+    EXPECT_FALSE(p.isVisible());
+    p.ShowProgress();
+    EXPECT_TRUE(p.isVisible()) << "shown again after its operation closed it";
+    p.CloseProgress();
+}
+
 }  // namespace
 }  // namespace qw::test
