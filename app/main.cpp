@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     // The program ends through its exit sequence only, never because a window was closed.
     QApplication::setQuitOnLastWindowClosed(false);
     qw::Shell shell;
+    if (options.inDataFolder) shell.OfferPicturesFrom(qw::PicturesFolder());
     // The splash comes first; the main window is built once the splash is on screen.
     shell.Start();
     if (shell.commands().ended()) return 0;

@@ -76,10 +76,16 @@ Shell::MainWindowParts::MainWindowParts(Shell& shell)
     });
 }
 
+void Shell::OfferPicturesFrom(const QString& folder) {
+    picturesFolder_ = folder;
+    if (windows_) windows_->ownChooser.setStartFolder(folder);
+}
+
 Shell::MainWindowParts& Shell::Windows() const {
     if (!windows_) {
         GiveTheApplicationItsIcon();
         windows_ = std::make_unique<MainWindowParts>(const_cast<Shell&>(*this));
+        windows_->ownChooser.setStartFolder(picturesFolder_);
     }
     return *windows_;
 }

@@ -48,6 +48,9 @@ class Shell : private CommandWindows {
     // closing it runs DismissSplash. The main window and what works through it are built once
     // the splash is on screen, unless something asked for them before.
     void Start();
+    // The folder Save As shows first (shell/qt_file_chooser.h); by default the folder the
+    // program runs in.
+    void OfferPicturesFrom(const QString& folder);
     // The closing sequence of the splash: the start of the maze life cycle, the splash taken
     // off the screen, then the main window's load.
     void DismissSplash();
@@ -108,6 +111,7 @@ class Shell : private CommandWindows {
     mutable std::unique_ptr<MainWindowParts> windows_;
     QPointer<DimensionsDialog> dimensions_;
     QString settingsFile_;
+    QString picturesFolder_;
     QPointer<SplashWindow> splash_;
 };
 

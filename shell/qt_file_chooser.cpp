@@ -39,6 +39,7 @@ std::optional<std::string> QtFileChooser::Choose(const std::string& filter, int 
     dialog.setNameFilters(filters);
     if (filterIndex >= 1 && filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(filterIndex - 1));
+    if (!startFolder_.isEmpty()) dialog.setDirectory(startFolder_);
     if (!initialName.empty()) dialog.selectFile(QString::fromStdString(initialName));
 
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -1,7 +1,7 @@
 // The program's command line: --help and --version print their text and end the program; with
-// --in-data-folder the program runs in a folder of its own under the user's data directory,
-// which the desktop menu entry asks for. Without it the program keeps its files in the folder it
-// is started from.
+// --in-data-folder the program runs in a folder of its own under the user's configuration
+// directory, which the desktop menu entry asks for, and Save As offers the user's pictures
+// folder. Without it the program keeps its files in the folder it is started from.
 #pragma once
 
 #include <QString>
@@ -38,9 +38,16 @@ bool AsksOnlyForText(int argc, char** argv);
 // and end the process, as QCommandLineParser::process does.
 StartOptions ReadStartOptions(const QCoreApplication& app);
 
-// The program's own folder: "quirkwall" under the user's data directory ($XDG_DATA_HOME, by
-// default ~/.local/share).
+// The program's own folder for the files it writes (the settings file, the exit-time file):
+// "quirkwall" under the user's configuration directory ($XDG_CONFIG_HOME, by default
+// ~/.config), where no install puts anything (an install into ~/.local puts its shipped files
+// into ~/.local/share/quirkwall).
 QString DataFolder();
+
+// Where Save As starts after a start from the menu: the user's pictures folder as the desktop
+// names it ($XDG_PICTURES_DIR in user-dirs.dirs, as xdg-user-dir PICTURES answers), when it
+// exists, else the home folder.
+QString PicturesFolder();
 
 // Makes `folder` when it is missing and makes it the working directory.
 Result EnterFolder(const QString& folder);

@@ -2,7 +2,7 @@
 # The program as a user gets it: installed into a prefix of its own, its desktop files checked
 # by their validators, then run from there. Offscreen from an empty folder it finds every
 # shipped file in the install's data folder and leaves the folder empty; in an X server, started
-# by the desktop entry's command from a fresh home folder, it runs in its own data folder, keeps
+# by the desktop entry's command from a fresh home folder, it runs in its own folder, keeps
 # the designed window titles, and leaves nothing loose in the home folder.
 #   install_check.sh <build dir> <xvfb_common.sh> <app id> <icon sizes> <shipped names>
 #                    <program files> <man pages>
@@ -107,13 +107,13 @@ opened_from_data() {
 export PULSE_SERVER="unix:$WORK/no-sound-server"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 
-# Offscreen, from an empty folder, in its own data folder where the settings already are: the
+# Offscreen, from an empty folder, in its own folder where the settings already are: the
 # splash reads the logos and the start-up sound from the install.
 HOME_ONE=$WORK/home-one
-mkdir -p "$HOME_ONE/.local/share/quirkwall" "$WORK/empty"
-settings_file 1 >"$HOME_ONE/.local/share/quirkwall/Quirkwall ini.ini"
+mkdir -p "$HOME_ONE/.config/quirkwall" "$WORK/empty"
+settings_file 1 >"$HOME_ONE/.config/quirkwall/Quirkwall ini.ini"
 (cd "$WORK/empty" && HOME=$HOME_ONE QT_QPA_PLATFORM=offscreen \
-    exec env -u XDG_DATA_HOME strace -f -qq -e trace=openat -o "$WORK/trace" \
+    exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME strace -f -qq -e trace=openat -o "$WORK/trace" \
     "$QUIRKWALL" --in-data-folder) >"$WORK/program.log" 2>&1 &
 APP_PID=$!
 for name in qwlogo1.bmp qwlogo2.bmp vxlogo3.bmp vxlogo4.bmp applause.wav; do
@@ -125,7 +125,8 @@ stop_traced
 [ -z "$(ls -A "$WORK/empty")" ] || fail "the program wrote into the folder it was started from"
 
 # In an X server, from the desktop entry's command, started in a fresh home folder as the menu
-# does: the first start makes the data folder and writes the settings file there only.
+# does: the first start makes its own folder under ~/.config and writes the settings file there
+# only.
 start_xvfb
 HOME_TWO=$WORK/home-two
 mkdir -p "$HOME_TWO"
@@ -134,7 +135,7 @@ read -r -a command <<<"${exec_line//%[fFuUick]/}"
 rm -f "$WORK/trace"
 # A desktop session has its own message bus; dbus-run-session gives the program one.
 (cd "$HOME_TWO" && HOME=$HOME_TWO PATH="$PREFIX/bin:$PATH" \
-    exec env -u XDG_DATA_HOME dbus-run-session -- \
+    exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME dbus-run-session -- \
     strace -f -qq -s 4096 -e trace=openat,execve -o "$WORK/trace" "${command[@]}") \
     >"$WORK/program.log" 2>&1 &
 APP_PID=$!
@@ -186,8 +187,11 @@ done
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
 
-[ -f "$HOME_TWO/.local/share/quirkwall/Quirkwall ini.ini" ] ||
-    fail "the first start wrote no settings file into its data folder"
+[ -f "$HOME_TWO/.config/quirkwall/Quirkwall ini.ini" ] ||
+    fail "the first start wrote no settings file into its own folder under ~/.config"
+# Nothing among the data of an install into ~/.local.
+[ ! -e "$HOME_TWO/.local/share/quirkwall" ] ||
+    fail "the menu start wrote into ~/.local/share/quirkwall: $(ls -A "$HOME_TWO/.local/share/quirkwall")"
 loose=$(find "$HOME_TWO" -mindepth 1 -maxdepth 1 ! -name '.local' ! -name '.config' ! -name '.cache')
 [ -z "$loose" ] || fail "files loose in the home folder: $loose"
 echo "$SCRIPT: passed"
