@@ -6,6 +6,7 @@
 #include "shell/application.h"
 #include "shell/process_signals.h"
 #include "shell/start_options.h"
+#include "shell/window_system.h"
 
 int main(int argc, char** argv) {
     if (qw::AsksOnlyForText(argc, argv)) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     qw::IgnoreFileSizeLimitSignal();
+    qw::ChooseWindowSystem();
     QApplication app(argc, argv);
     qw::NameTheProgram();
     const qw::StartOptions options = qw::ReadStartOptions(app);

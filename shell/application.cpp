@@ -10,6 +10,7 @@
 #include "shell/sound_dialog.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
+#include "shell/window_system.h"
 #include "widgets/twips.h"
 
 namespace qw {
@@ -191,7 +192,8 @@ CommandWindows::Geometry Shell::MainWindowGeometry() const {
     const QPoint place = window.pos();
     const QSize size = window.size();
     return {PixelsToTwipsX(place.x()), PixelsToTwipsY(place.y()), PixelsToTwipsX(size.width()),
-            PixelsToTwipsY(size.height())};
+            PixelsToTwipsY(size.height()),
+            WindowSystemTellsPlaces(QGuiApplication::platformName())};
 }
 
 }  // namespace qw

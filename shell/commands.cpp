@@ -243,8 +243,11 @@ void CommandTable::ExitProgram() {
     const CommandWindows::Geometry g = p_.windows.MainWindowGeometry();
     s.windowPlace.windowHeight = StoredTwips(g.height);
     s.windowPlace.windowWidth = StoredTwips(g.width);
-    s.windowPlace.windowTop = StoredTwips(g.top);
-    s.windowPlace.windowLeft = StoredTwips(g.left);
+    // Unknown, the place stays the one the window was given at the start.
+    if (g.placeKnown) {
+        s.windowPlace.windowTop = StoredTwips(g.top);
+        s.windowPlace.windowLeft = StoredTwips(g.left);
+    }
 
     const QString path = exitTimeFile_.empty() ? QString::fromLatin1(kExitTimeFileName)
                                                : QString::fromStdString(exitTimeFile_);

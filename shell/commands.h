@@ -85,6 +85,9 @@ class CommandWindows {
         double top = 0;
         double width = 0;
         double height = 0;
+        // False where the window system does not tell where the window is: left and top are
+        // then no place to keep.
+        bool placeKnown = true;
     };
     virtual Geometry MainWindowGeometry() const = 0;
 };
