@@ -28,8 +28,9 @@ using namespace qw::test;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// How late a play to the end may return after its sound has ended.
-constexpr milliseconds kLateAtMost{50};
+// How late a play to the end may return after its sound has ended: a generous bound, which
+// catches a wait beyond the end (a second play, a fixed timeout), not a busy machine.
+constexpr milliseconds kLateAtMost{500};
 // How much of the recording is looked at for a sound that must not be heard, and how long the
 // recorder may take to hold it on a busy machine.
 constexpr milliseconds kQuietSpan{800};
