@@ -156,7 +156,7 @@ keys "$MAIN" alt+m i
 DIMENSIONS=$(window "Maze Dimensions")
 [ "$(title_of "$DIMENSIONS" _NET_WM_NAME)" = "Maze Dimensions" ] || fail "Dimensions title"
 xdotool windowclose "$DIMENSIONS" 2>/dev/null || keys "$DIMENSIONS" Escape
-pause
+eventually no_window "Maze Dimensions" || fail "the Dimensions dialog did not close"
 
 # Help with Features: the installed help viewer shows the installed help file.
 keys "$MAIN" alt+h f

@@ -6,6 +6,9 @@
 WORK=$(mktemp -d)
 # The test scripts' Python modules are read from the checkout, which is to stay as it was.
 export PYTHONDONTWRITEBYTECODE=1
+# ImageMagick and tesseract start one OpenMP thread per processor for every picture; on a busy
+# machine those threads wait on each other for most of their time. One each is enough here.
+export OMP_THREAD_LIMIT=1
 XVFB_PID=""
 APP_PID=""
 
@@ -77,6 +80,9 @@ eventually() {
 
 # The visible window whose title is exactly $1.
 window() { find_window --name "^$1\$" || fail "no window \"$1\""; }
+
+# Whether no visible window has the title $1 (for `eventually`).
+no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 keys() {
     local id=$1

@@ -57,7 +57,7 @@ for _ in $(seq 14); do keys "$DIMENSIONS" Right; done
 keys "$DIMENSIONS" Tab
 for _ in $(seq 9); do keys "$DIMENSIONS" Right; done
 xdotool mousemove --window "$DIMENSIONS" 64 240 click 1
-pause 1
+eventually no_window "Maze Dimensions" || fail "Done did not close the Dimensions dialog"
 
 keys "$MAIN" alt+m b
 pause 1.5
