@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 
 namespace qw::test {
@@ -23,6 +24,15 @@ inline QStringList Pdfs(const QString& folder) {
     return QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
 }
 
+// Whether the PDF at `path` is written to its end: its last bytes hold the end-of-file mark.
+inline bool PdfComplete(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    constexpr qint64 kTail = 1024;
+    f.seek(std::max<qint64>(0, f.size() - kTail));
+    return f.read(kTail).contains("%%EOF");
+}
+
 // Waits until at least `expected` PDFs appeared in `folder` since `before` and `queueEmpty` says
 // the jobs are through, for a minute at most; returns the paths of the PDFs that appeared.
 inline QStringList NewPdfs(const QString& folder, const QStringList& before, int expected,
@@ -34,11 +44,12 @@ inline QStringList NewPdfs(const QString& folder, const QStringList& before, int
         added.clear();
         for (const QString& name : Pdfs(folder))
             if (!before.contains(name)) added << name;
-        if (added.size() >= expected && queueEmpty()) {
-            // The backend writes the file in place; give it time to finish.
-            QThread::msleep(500);
+        // The backend writes each file in place, so one may still be growing.
+        if (added.size() >= expected && queueEmpty() &&
+            std::all_of(added.begin(), added.end(), [&](const QString& name) {
+                return PdfComplete(QDir(folder).filePath(name));
+            }))
             break;
-        }
         QThread::msleep(100);
     }
     QStringList paths;
