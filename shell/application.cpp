@@ -10,6 +10,7 @@
 #include "shell/sound_dialog.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
+#include "shell/window_hints.h"
 #include "shell/window_system.h"
 #include "widgets/twips.h"
 
@@ -189,7 +190,10 @@ void Shell::ShowSound() {
 
 CommandWindows::Geometry Shell::MainWindowGeometry() const {
     const MainWindow& window = Windows().window;
-    const QPoint place = window.pos();
+    // The frame's corner: where the window system has the inside, less the frame's margins.
+    const QPoint frame = window.geometry().topLeft() - window.pos();
+    const std::optional<QPoint> inside = InsideCornerOnScreen(window);
+    const QPoint place = inside ? *inside - frame : window.pos();
     const QSize size = window.size();
     return {PixelsToTwipsX(place.x()), PixelsToTwipsY(place.y()), PixelsToTwipsX(size.width()),
             PixelsToTwipsY(size.height()),

@@ -15,14 +15,45 @@
 
 namespace qw {
 
+namespace {
+
+#if QT_CONFIG(xcb)
+// The X connection when the program runs on X11 itself: others (offscreen) may answer for X
+// without a connection.
+xcb_connection_t* XConnection() {
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+#endif
+
+}  // namespace
+
+std::optional<QPoint> InsideCornerOnScreen(const QWidget& window) {
+#if QT_CONFIG(xcb)
+    xcb_connection_t* c = XConnection();
+    if (!c || !window.isWindow() || !window.internalWinId()) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen) return std::nullopt;
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> corner(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, screen->root, 0, 0),
+                                        nullptr),
+        &std::free);
+    if (!corner) return std::nullopt;
+    // X counts device pixels; the program places windows in logical ones.
+    const qreal ratio = window.devicePixelRatioF();
+    return QPoint(qRound(corner->dst_x / ratio), qRound(corner->dst_y / ratio));
+#else
+    (void)window;
+    return std::nullopt;
+#endif
+}
+
 void AskForNoCloseBox(QWidget& window) {
 #if QT_CONFIG(xcb)
-    // Only the X platform itself: others (offscreen) may answer for X without a connection.
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb") || !window.isWindow())
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c) return;
+    xcb_connection_t* c = XConnection();
+    if (!c || !window.isWindow()) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(c, 0, sizeof motif::kProperty - 1, motif::kProperty);
