@@ -21,7 +21,13 @@ QStringList AssetFiles() {
     return files;
 }
 
-TEST(CommittedAssets, MatchTheGeneratorOutputPixelForPixel) {
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The pictures pixel for pixel, the SVG drawings byte for byte.
+TEST(CommittedAssets, MatchTheGeneratorOutput) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     QProcess tool;
@@ -41,25 +47,10 @@ TEST(CommittedAssets, MatchTheGeneratorOutputPixelForPixel) {
                   fresh.convertToFormat(QImage::Format_RGB32))
             << file.toStdString() << " is stale: regenerate it";
     }
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-TEST(CommittedAssets, SvgIconsMatchTheGeneratorOutput) {
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
-    QProcess tool;
-    tool.start(QW_MAKE_ASSETS_TOOL, {out.path()});
-    ASSERT_TRUE(tool.waitForFinished(60000)) << "the generator did not finish";
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     for (const char* file : {qw::kScalableIconFile, qw::kSymbolicIconFile}) {
         const QByteArray fresh = ReadAll(QDir(out.path()).filePath(file));
         ASSERT_FALSE(fresh.isEmpty()) << file << " not written";
-        EXPECT_EQ(ReadAll(QDir(QW_COMMITTED_ASSETS_DIR).filePath(file)), fresh)
-            << file << " is stale: regenerate it";
+        EXPECT_EQ(ReadAll(committed.filePath(file)), fresh) << file << " is stale: regenerate it";
     }
 }
 
