@@ -15,8 +15,10 @@
 #include "cli/maze_sheet.h"
 #include "render/canvas_surface.h"
 #include "render/drawing_surface.h"
+#include "render/placement.h"
 #include "render/printing.h"
 #include "render/solution_overlay.h"
+#include "tests/support/maze_fixtures.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ void BM_ReferenceWorksheetUnjoined(benchmark::State& state) {
         std::vector<qw::ProgramState> mazes;
         mazes.reserve(kWorksheetMazes);
         for (int k = 0; k < kWorksheetMazes; ++k)
-            mazes.push_back(qw::cli::MakeMaze(side, side, kWorksheetSeed + k, true));
+            mazes.push_back(qw::test::SeededMaze(side, side, kWorksheetSeed + k));
         QPdfWriter writer(pdf);
         writer.setResolution(qw::kTwipsPerInch);
         writer.setPageLayout(layout);
@@ -93,7 +95,9 @@ void BM_ReferenceWorksheetUnjoined(benchmark::State& state) {
         for (int page = 0; page < 2 * kWorksheetMazes; ++page) {
             if (page > 0) writer.newPage();
             qw::ProgramState& s = mazes[static_cast<std::size_t>(page % kWorksheetMazes)];
-            const QRectF extent = qw::cli::PageMazeExtent(s);
+            const QRectF extent(qw::kPageOriginX, qw::kPageOriginY,
+                                qw::kPageScale * s.cellWidth * s.gridColumns,
+                                qw::kPageScale * s.cellHeight * s.gridRows);
             const double scale =
                 std::min(area.width() / extent.width(), area.height() / extent.height());
             BatchedSurface surface;

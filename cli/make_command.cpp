@@ -30,7 +30,6 @@
 #include "cli/maze_sheet.h"
 #include "cli/output_target.h"
 #include "cli/progress_bar.h"
-#include "engine/maze_solve.h"
 #include "engine/units.h"
 #include "render/print_system.h"
 #include "render/system_printer.h"
@@ -117,6 +116,7 @@ class MazeMaker {
 
     MazeMaker(const MakeOptions& o, std::uint64_t firstSeed)
         : o_(o),
+          spec_{o.columns, o.rows, o.kind},
           firstSeed_(firstSeed),
           keep_(std::max(1L, kKeptCells / (static_cast<long>(o.columns) * o.rows))) {}
 
@@ -124,17 +124,13 @@ class MazeMaker {
         return firstSeed_ + static_cast<std::uint64_t>(number - 1);
     }
 
-    ProgramState& Get(const PageRef& page) {
+    SheetMaze& Get(const PageRef& page) {
         Settle();
         auto it = kept_.find(page.number);
-        if (it == kept_.end())
-            it = Keep(page.number, MakeMaze(o_.columns, o_.rows, SeedOf(page.number), false));
-        ProgramState& s = it->second;
-        if (page.answer && s.solutionStale == 1) {
-            NullEffects fx;
-            SolveMaze(s, fx);
-        }
-        return s;
+        if (it == kept_.end()) it = Keep(page.number, MakeMaze(spec_, SeedOf(page.number), false));
+        SheetMaze& m = it->second;
+        if (page.answer) SearchRoute(m);
+        return m;
     }
 
     // Starts making what Get(page) needs on a worker thread while the maze numbered `painting`
@@ -152,26 +148,23 @@ class MazeMaker {
     }
 
   private:
-    using Kept = std::map<int, ProgramState>;
+    using Kept = std::map<int, SheetMaze>;
 
     void StartPreparing(const PageRef& page, int painting) {
         if (building_.valid() || solving_.valid() || page.number == painting) return;
         auto it = kept_.find(page.number);
         if (it == kept_.end()) {
-            building_ =
-                std::async(std::launch::async,
-                           [columns = o_.columns, rows = o_.rows, seed = SeedOf(page.number),
-                            solve = page.answer] { return MakeMaze(columns, rows, seed, solve); });
+            building_ = std::async(std::launch::async,
+                                   [spec = spec_, seed = SeedOf(page.number), solve = page.answer] {
+                                       return MakeMaze(spec, seed, solve);
+                                   });
             buildingNumber_ = page.number;
-        } else if (page.answer && it->second.solutionStale == 1) {
-            solving_ = std::async(std::launch::async, [&s = it->second] {
-                NullEffects fx;
-                SolveMaze(s, fx);
-            });
+        } else if (page.answer && !it->second.routeSearched) {
+            solving_ = std::async(std::launch::async, [&m = it->second] { SearchRoute(m); });
         }
     }
 
-    Kept::iterator Keep(int number, ProgramState s) {
+    Kept::iterator Keep(int number, SheetMaze s) {
         if (static_cast<long>(kept_.size()) >= keep_) kept_.erase(kept_.begin());
         return kept_.emplace(number, std::move(s)).first;
     }
@@ -183,10 +176,11 @@ class MazeMaker {
     }
 
     const MakeOptions& o_;
+    MazeSpec spec_;
     std::uint64_t firstSeed_;
     long keep_;
     Kept kept_;
-    std::future<ProgramState> building_;
+    std::future<SheetMaze> building_;
     int buildingNumber_ = 0;
     std::future<void> solving_;
 };
@@ -205,7 +199,8 @@ class MemoryReserve {
     static constexpr std::size_t kBytes = 32u << 20;
     MemoryReserve()
         : block_(::mmap(nullptr, kBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1,
-                        0)) {}
+                        0)),
+          bytes_(block_ == MAP_FAILED ? 0 : kBytes) {}
     ~MemoryReserve() { Release(); }
     MemoryReserve(const MemoryReserve&) = delete;
     MemoryReserve& operator=(const MemoryReserve&) = delete;
@@ -270,7 +265,7 @@ void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
         const PageRef& page = pages[i];
         if (!first) device.newPage();
         first = false;
-        ProgramState& s = maker.Get(page);
+        SheetMaze& s = maker.Get(page);
         if (i + 1 < pages.size()) maker.Prepare(pages[i + 1], page.number);
         painter.save();
         painter.scale(scale, scale);
@@ -302,7 +297,7 @@ bool WriteFile(Writing& writing, const OutputFile& file, const MakeOptions& o,
             return WritePdf(writing, file.pages, o, layout, maker);
         case Format::Svg: {
             const PageRef& page = file.pages.front();
-            ProgramState& s = maker.Get(page);
+            SheetMaze& s = maker.Get(page);
             const QString heading = maker.HeadingOf(page);
             const QRectF extent = PageMazeExtent(s);
             const double band = heading.isEmpty() ? 0 : HeadingHeight();
@@ -458,6 +453,10 @@ std::optional<int> Answer(const ParsedCommandLine& parsed, const CommandStreams&
     }
     if (const auto* version = std::get_if<ShowVersion>(&parsed)) {
         std::fprintf(streams.out, "%s\n", version->text.toLocal8Bit().constData());
+        return kExitSuccess;
+    }
+    if (const auto* kinds = std::get_if<ShowKinds>(&parsed)) {
+        std::fputs(kinds->text.toLocal8Bit().constData(), streams.out);
         return kExitSuccess;
     }
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {

@@ -45,6 +45,21 @@ UsageError BadSize(const QString& text) {
                 .arg(kLargestSide)};
 }
 
+// "walkers, backtracker, ... or sidewinder".
+QString KindNames() {
+    QStringList names;
+    for (const KindEntry& e : MazeKinds()) names << QLatin1String(e.name);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+QString KindList() {
+    QString text;
+    for (const KindEntry& e : MazeKinds())
+        text += QStringLiteral("%1  %2\n").arg(QLatin1String(e.name), -13).arg(e.character);
+    return text;
+}
+
 }  // namespace
 
 const char* FormatName(Format format) {
@@ -76,6 +91,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version({"V", "version"}, "Shows the version and ends.");
     const QCommandLineOption size("size", "Columns x rows, each 6 to 180 (default 30x30).", "WxH");
     const QCommandLineOption count("count", "How many mazes (default 1).", "N");
+    const QCommandLineOption kind("kind",
+                                  QStringLiteral("How the maze is carved: %1 (default %2; see "
+                                                 "--list-kinds).")
+                                      .arg(KindNames(), QLatin1String(KindName(kDefaultKind))),
+                                  "NAME");
+    const QCommandLineOption listKinds("list-kinds", "Lists the maze kinds and ends.");
     const QCommandLineOption seed("seed",
                                   "Makes maze 1 from seed S, maze k from S + k - 1; without it a "
                                   "seed is drawn and shown.",
@@ -100,13 +121,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                    "TEXT");
     const QCommandLineOption print("print", "Sends the pages to the default printer as well.");
     const QCommandLineOption quiet({"q", "quiet"}, "Shows no progress and no drawn seed.");
-    parser.addOptions(
-        {help, version, size, count, seed, answerKey, format, output, page, title, print, quiet});
+    parser.addOptions({help, version, size, count, kind, listKinds, seed, answerKey, format, output,
+                       page, title, print, quiet});
 
     if (!parser.parse(arguments)) return UsageError{parser.errorText()};
     if (parser.isSet(help)) return ShowHelp{parser.helpText()};
     if (parser.isSet(version))
         return ShowVersion{QStringLiteral("quirkwall-make %1").arg(QStringLiteral(QW_VERSION))};
+    if (parser.isSet(listKinds)) return ShowKinds{KindList()};
     if (!parser.positionalArguments().isEmpty())
         return UsageError{QStringLiteral("unexpected argument '%1'")
                               .arg(parser.positionalArguments().constFirst())};
@@ -129,6 +151,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return UsageError{QStringLiteral("bad count '%1': give a number from 1 to %2")
                                   .arg(parser.value(count))
                                   .arg(kLargestCount)};
+    }
+    if (parser.isSet(kind)) {
+        const auto k = KindNamed(parser.value(kind));
+        if (!k)
+            return UsageError{QStringLiteral("unknown maze kind '%1': give %2")
+                                  .arg(parser.value(kind), KindNames())};
+        o.kind = *k;
     }
     if (parser.isSet(seed)) {
         bool ok = false;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <variant>
 
+#include "cli/maze_kinds.h"
+
 namespace qw::cli {
 
 inline constexpr int kSmallestSide = 6;
@@ -33,6 +35,7 @@ struct MakeOptions {
     int columns = kDefaultSide;
     int rows = kDefaultSide;
     int count = 1;
+    MazeKind kind = kDefaultKind;
     // The seed of maze 1; maze k is made from seed + k - 1. Drawn when not given.
     std::optional<std::uint64_t> seed;
     bool answerKey = false;
@@ -55,10 +58,14 @@ struct ShowHelp {
 struct ShowVersion {
     QString text;
 };
+// The list of maze kinds, one a line.
+struct ShowKinds {
+    QString text;
+};
 struct UsageError {
     QString message;
 };
-using ParsedCommandLine = std::variant<MakeOptions, ShowHelp, ShowVersion, UsageError>;
+using ParsedCommandLine = std::variant<MakeOptions, ShowHelp, ShowVersion, ShowKinds, UsageError>;
 
 // `arguments` includes the program name first, as QCoreApplication::arguments() gives it.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);

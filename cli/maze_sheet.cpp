@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <new>
 #include <numeric>
 #include <vector>
 
@@ -14,6 +17,10 @@
 #include "engine/maze_solve.h"
 #include "engine/seeded_clock.h"
 #include "engine/units.h"
+#include "maze/carving.h"
+#include "maze/maze_random.h"
+#include "maze/rectangle.h"
+#include "maze/route.h"
 #include "render/canvas_surface.h"
 #include "render/maze_drawing.h"
 #include "render/painter_surface.h"
@@ -57,8 +64,16 @@ void PaintHeading(QPainter& painter, const QRectF& band, const QString& heading,
     painter.restore();
 }
 
-OverlayGeometry SheetOverlayGeometry(const ProgramState& s) {
-    OverlayGeometry g = PageOverlayGeometry(s);
+// The cell sizes of the design's grid in a state of its own, for the overlay's geometry.
+ProgramState CellSizeState(const CellSize& cell) {
+    ProgramState s;
+    s.cellWidth = static_cast<i16>(cell.width);
+    s.cellHeight = static_cast<i16>(cell.height);
+    return s;
+}
+
+OverlayGeometry SheetOverlayGeometry(const CellSize& cell) {
+    OverlayGeometry g = PageOverlayGeometry(CellSizeState(cell));
     g.thickX = static_cast<i16>(g.stepX * kBarSixteenthsOfCell / 16);
     g.thickY = static_cast<i16>(g.stepY * kBarSixteenthsOfCell / 16);
     g.halfThickX = static_cast<i16>(g.thickX / 2);
@@ -66,28 +81,150 @@ OverlayGeometry SheetOverlayGeometry(const ProgramState& s) {
     return g;
 }
 
-// The route's bars in the page's cells, the same shapes as on a printed page.
-void PaintRoute(ProgramState& s, DrawingSurface& surface) {
-    const OverlayGeometry g = SheetOverlayGeometry(s);
-    for (int i = 2; i <= s.pathLength - 1; ++i) {
-        ClassifyPathStep(s, i);
-        DrawPathCell(surface, g, s.solution.Column(i), s.solution.Row(i), s.lastShape);
+// Where the walls of a rectangular maze lie on a surface: the corner of cell (0, 0) and the
+// size of a cell, in twips.
+struct Placement {
+    int originX = 0;
+    int originY = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int X(double x) const { return originX + static_cast<int>(std::lround(x * cellWidth)); }
+    int Y(double y) const { return originY + static_cast<int>(std::lround(y * cellHeight)); }
+};
+
+// Every closed wall of `g` as a line on `surface`, level and upright ones from their smaller end.
+template <class Surface>
+void DrawWalls(const maze::MazeGraph& g, const Placement& p, Surface& surface) {
+    for (int i = 0; i < g.WallCount(); ++i) {
+        const auto w = static_cast<maze::WallId>(i);
+        if (g.IsOpen(w)) continue;
+        const maze::WallShape& shape = g.WallAt(w).shape;
+        const int x1 = p.X(shape.from.x), y1 = p.Y(shape.from.y);
+        const int x2 = p.X(shape.to.x), y2 = p.Y(shape.to.y);
+        if (y1 == y2)
+            surface.HorizontalLine(std::min(x1, x2), std::max(x1, x2), y1);
+        else if (x1 == x2)
+            surface.VerticalLine(x1, std::min(y1, y2), std::max(y1, y2));
+        else
+            surface.Line(x1, y1, x2, y2);
     }
+}
+
+// The shape of the bars through route cell `i`, from the sides towards the cells before and
+// after it.
+PathShape RouteShape(const maze::MazeGraph& g, const std::vector<maze::CellId>& route,
+                     std::size_t i) {
+    enum { kNorth = 1, kEast = 2, kSouth = 4, kWest = 8 };
+    const maze::RowPlace here = g.CellAt(route[i]).place;
+    const auto side = [&](maze::CellId other) {
+        const maze::RowPlace there = g.CellAt(other).place;
+        if (there.row < here.row) return kNorth;
+        if (there.column > here.column) return kEast;
+        if (there.row > here.row) return kSouth;
+        return kWest;
+    };
+    switch (side(route[i - 1]) | side(route[i + 1])) {
+        case kNorth | kSouth:
+            return NorthSouth;
+        case kWest | kSouth:
+            return WestSouth;
+        case kWest | kNorth:
+            return WestNorth;
+        case kEast | kSouth:
+            return EastSouth;
+        case kEast | kNorth:
+            return EastNorth;
+        default:
+            return WestEast;
+    }
+}
+
+// The route's bars in the cells of `g`, entrance and exit cells excepted, as the design draws
+// them.
+void DrawRouteBars(const SheetMaze& m, DrawingSurface& surface, const OverlayGeometry& g) {
+    for (std::size_t i = 1; i + 1 < m.route.size(); ++i) {
+        const maze::RowPlace place = m.graph.CellAt(m.route[i]).place;
+        DrawPathCell(surface, g, place.column + 1, place.row + 1, RouteShape(m.graph, m.route, i));
+    }
+}
+
+// Qt's painter paths and vector engines do not survive an allocation that fails: a sheet is
+// begun only when the room for its drawing can be had, so that memory running out is met here,
+// as std::bad_alloc, and not inside the painter.
+constexpr std::size_t kPaintingRoomBytes = 16u << 20;
+void EnsurePaintingRoom() {
+    void* room = std::malloc(kPaintingRoomBytes);
+    // Kept from being optimised away with its free.
+    asm volatile("" : : "r"(room) : "memory");
+    if (room == nullptr) throw std::bad_alloc();
+    std::free(room);
 }
 
 }  // namespace
 
-ProgramState MakeMaze(int columns, int rows, std::uint64_t seed, bool withRoute) {
-    ProgramState s;
-    s.mazeWidth = static_cast<i16>(columns);
-    s.mazeHeight = static_cast<i16>(rows);
+CellSize DesignCellSize(int columns, int rows) {
+    ProgramState probe;
+    probe.mazeWidth = static_cast<i16>(columns);
+    probe.mazeHeight = static_cast<i16>(rows);
     NullEffects fx;
-    InitializeGrid(s, fx);
-    SeededClock clock(seed);
-    RandomGenerator rng;
-    BuildMaze(s, fx, clock, rng);
-    if (withRoute) SolveMaze(s, fx);
-    return s;
+    InitializeGrid(probe, fx);
+    return {probe.cellWidth, probe.cellHeight};
+}
+
+std::shared_ptr<const maze::MazeShape> RectangleShapeFor(int columns, int rows) {
+    // The mazes of a run are all of one size: the last shape made serves them all.
+    static std::mutex guard;
+    static std::shared_ptr<const maze::MazeShape> last;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!last || last->columns != columns || last->rows != rows)
+        last = maze::RectangleShape(columns, rows);
+    return last;
+}
+
+maze::MazeGraph GraphOfDesignGrid(const ProgramState& s) {
+    maze::MazeGraph g(RectangleShapeFor(s.gridColumns, s.gridRows));
+    for (int r = 1; r <= s.gridRows; ++r)
+        for (int c = 1; c <= s.gridColumns; ++c) {
+            if (c < s.gridColumns && s.grid.Get(RightWall, r, c) == 0 &&
+                s.grid.Get(LeftWall, r, c + 1) == 0)
+                g.Open(maze::RectangleWall(g, c - 1, r - 1, maze::Side::Right));
+            if (r < s.gridRows && s.grid.Get(BottomWall, r, c) == 0 &&
+                s.grid.Get(TopWall, r + 1, c) == 0)
+                g.Open(maze::RectangleWall(g, c - 1, r - 1, maze::Side::Bottom));
+        }
+    maze::OpenRectangleBorder(g, s.entranceRow - 1, s.exitRow - 1);
+    return g;
+}
+
+SheetMaze MakeMaze(const MazeSpec& spec, std::uint64_t seed, bool withRoute) {
+    SheetMaze m;
+    m.cell = DesignCellSize(spec.columns, spec.rows);
+    if (spec.kind == MazeKind::Walkers) {
+        ProgramState s;
+        s.mazeWidth = static_cast<i16>(spec.columns);
+        s.mazeHeight = static_cast<i16>(spec.rows);
+        NullEffects fx;
+        InitializeGrid(s, fx);
+        SeededClock clock(seed);
+        RandomGenerator rng;
+        BuildMaze(s, fx, clock, rng);
+        m.graph = GraphOfDesignGrid(s);
+    } else {
+        m.graph = maze::MazeGraph(RectangleShapeFor(spec.columns, spec.rows));
+        maze::MazeRandom random(seed);
+        maze::Carve(m.graph, CarverOf(spec.kind), random);
+        const auto rows = static_cast<std::uint32_t>(spec.rows);
+        const int entranceRow = static_cast<int>(random.Below(rows));
+        maze::OpenRectangleBorder(m.graph, entranceRow, static_cast<int>(random.Below(rows)));
+    }
+    if (withRoute) SearchRoute(m);
+    return m;
+}
+
+void SearchRoute(SheetMaze& m) {
+    if (m.routeSearched) return;
+    m.route = maze::FindRoute(m.graph);
+    m.routeSearched = true;
 }
 
 QString Heading(const QString& title, int number, std::uint64_t seed, bool answer) {
@@ -97,21 +234,15 @@ QString Heading(const QString& title, int number, std::uint64_t seed, bool answe
     return QStringLiteral("%1 \u2014 %2 \u2014 seed %3").arg(title, which).arg(seed);
 }
 
-QRectF PageMazeExtent(const ProgramState& s) {
-    return QRectF(kPageOriginX, kPageOriginY, kPageScale * s.cellWidth * s.gridColumns,
-                  kPageScale * s.cellHeight * s.gridRows);
+QRectF PageMazeExtent(const SheetMaze& m) {
+    return QRectF(kPageOriginX, kPageOriginY, kPageScale * m.cell.width * m.graph.Shape().width,
+                  kPageScale * m.cell.height * m.graph.Shape().height);
 }
 
 QPageLayout SheetLayout(const QPageSize& page, int columns, int rows) {
-    // The cell sizes of the grid, as InitializeGrid works them out.
-    ProgramState probe;
-    probe.mazeWidth = static_cast<i16>(columns);
-    probe.mazeHeight = static_cast<i16>(rows);
-    NullEffects fx;
-    InitializeGrid(probe, fx);
-    const QRectF extent = PageMazeExtent(probe);
+    const CellSize cell = DesignCellSize(columns, rows);
     const auto orientation =
-        extent.width() > extent.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+        cell.width * columns > cell.height * rows ? QPageLayout::Landscape : QPageLayout::Portrait;
     return QPageLayout(page, orientation,
                        QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
                        QPageLayout::Millimeter);
@@ -125,13 +256,14 @@ QRectF PrintableTwips(const QPageLayout& layout) {
 
 double HeadingHeight() { return kHeadingTwips * kHeadingBand; }
 
-void PaintSheet(QPainter& painter, const QRectF& area, ProgramState& s, bool withRoute,
+void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRoute,
                 const QString& heading) {
+    EnsurePaintingRoom();
     QRectF room = area;
     if (!heading.isEmpty()) room.setTop(area.top() + HeadingHeight());
 
-    const QRectF extent = PageMazeExtent(s);
-    const double cell = kPageScale * std::min(s.cellWidth, s.cellHeight);
+    const QRectF extent = PageMazeExtent(m);
+    const double cell = kPageScale * std::min(m.cell.width, m.cell.height);
     // The pen reaches half its width beyond the outer walls: keep that inside the room.
     double scale = std::min(room.width() / extent.width(), room.height() / extent.height());
     double pen = std::clamp(cell * scale * kPenPerCell, kThinnestPenTwips, kThickestPenTwips);
@@ -151,27 +283,34 @@ void PaintSheet(QPainter& painter, const QRectF& area, ProgramState& s, bool wit
     painter.translate(-extent.center());
     {
         PainterSurface surface(painter, pen / scale);
-        surface.SetGrid(kPageOriginX, kPageOriginY,
-                        std::gcd(kPageScale * s.cellWidth, kPageScale * s.cellHeight));
-        DrawPageWalls(s, surface);
-        if (withRoute) PaintRoute(s, surface);
+        const Placement page{kPageOriginX, kPageOriginY, kPageScale * m.cell.width,
+                             kPageScale * m.cell.height};
+        surface.SetGrid(page.originX, page.originY, std::gcd(page.cellWidth, page.cellHeight));
+        DrawWalls(m.graph, page, surface);
+        if (withRoute) {
+            SearchRoute(m);
+            DrawRouteBars(m, surface, SheetOverlayGeometry(m.cell));
+        }
         surface.Finish();
     }
     painter.restore();
 }
 
-int PictureScale(const ProgramState& s) {
-    const int cellTwips = std::max(1, static_cast<int>(std::min(s.cellWidth, s.cellHeight)));
+int PictureScale(const CellSize& cell) {
+    const int cellTwips = std::max(1, std::min(cell.width, cell.height));
     const double cellPixels = static_cast<double>(cellTwips) * kStandardLogicalDpi / kTwipsPerInch;
     return std::max(1, static_cast<int>(std::ceil(kPictureCellPixels / cellPixels)));
 }
 
-QImage MazePicture(ProgramState& s, bool withRoute, const QString& heading) {
-    const int scale = PictureScale(s);
+QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading) {
+    const int scale = PictureScale(m.cell);
     CanvasSurface canvas(kStandardLogicalDpi * scale);
-    NullEffects fx;
-    DrawMaze(s, fx, canvas);
-    if (withRoute) DrawSolution(s, canvas);
+    canvas.Clear();
+    DrawWalls(m.graph, {kCanvasOriginX, kCanvasOriginY, m.cell.width, m.cell.height}, canvas);
+    if (withRoute) {
+        SearchRoute(m);
+        DrawRouteBars(m, canvas, CanvasOverlayGeometry(CellSizeState(m.cell)));
+    }
     QImage picture = canvas.image();
     if (!heading.isEmpty()) {
         const int pixels = kPictureHeadingPixels * scale;
@@ -190,18 +329,23 @@ QImage MazePicture(ProgramState& s, bool withRoute, const QString& heading) {
 
 namespace {
 
-// A wall on either side of a boundary counts: the drawings draw a cell's walls from its own
-// flags, so a wall flag of either cell shows.
-bool VerticalWall(const ProgramState& s, int row, int boundary) {
-    const bool left = boundary >= 1 && s.grid.Get(RightWall, row, boundary) == 1;
-    const bool right = boundary < s.gridColumns && s.grid.Get(LeftWall, row, boundary + 1) == 1;
-    return left || right;
+// Whether the wall on `side` of the cell at (column, row), counted from 1 as the text is
+// laid out, stands; a place outside the maze has none.
+bool Closed(const maze::MazeGraph& g, int column, int row, maze::Side side) {
+    if (column < 1 || row < 1 || column > g.Columns() || row > g.Rows()) return false;
+    return !g.IsOpen(maze::RectangleWall(g, column - 1, row - 1, side));
 }
 
-bool HorizontalWall(const ProgramState& s, int boundary, int column) {
-    const bool above = boundary >= 1 && s.grid.Get(BottomWall, boundary, column) == 1;
-    const bool below = boundary < s.gridRows && s.grid.Get(TopWall, boundary + 1, column) == 1;
-    return above || below;
+// The upright wall of `row` at boundary `boundary` (0 to columns), and the level wall above
+// `column` at boundary `boundary` (0 to rows).
+bool VerticalWall(const maze::MazeGraph& g, int row, int boundary) {
+    return boundary >= 1 ? Closed(g, boundary, row, maze::Side::Right)
+                         : Closed(g, 1, row, maze::Side::Left);
+}
+
+bool HorizontalWall(const maze::MazeGraph& g, int boundary, int column) {
+    return boundary >= 1 ? Closed(g, column, boundary, maze::Side::Bottom)
+                         : Closed(g, column, 1, maze::Side::Top);
 }
 
 // Corner characters by the arms they have: up 1, right 2, down 4, left 8.
@@ -215,14 +359,15 @@ constexpr char16_t kRouteMark = u'\u2022';
 
 }  // namespace
 
-QString MazeText(const ProgramState& s, bool withRoute) {
-    const int rows = s.gridRows;
-    const int columns = s.gridColumns;
+QString MazeText(SheetMaze& m, bool withRoute) {
+    const maze::MazeGraph& s = m.graph;
+    const int rows = s.Rows();
+    const int columns = s.Columns();
     std::vector<char> onRoute(static_cast<std::size_t>(rows) * columns, 0);
-    if (withRoute)
-        for (int k = 1; k <= s.pathLength; ++k)
-            onRoute[static_cast<std::size_t>(s.solution.Row(k) - 1) * columns +
-                    (s.solution.Column(k) - 1)] = 1;
+    if (withRoute) {
+        SearchRoute(m);
+        for (maze::CellId c : m.route) onRoute[maze::Index(c)] = 1;
+    }
 
     QString text;
     text.reserve((2 * rows + 1) * (4 * columns + 2));

@@ -1,6 +1,7 @@
-// One maze of a run of quirkwall-make, made from its seed by the program's own builder, and its
-// renditions: a sheet painted with QPainter (PDF page, printed page, SVG), the canvas picture
-// (PNG, BMP) and text.
+// One maze of a run of quirkwall-make, made from its seed in the maze core (the design's walkers
+// by the program's own builder, the other kinds by the core's carvers), and its renditions: a
+// sheet painted with QPainter (PDF page, printed page, SVG), the canvas picture (PNG, BMP) and
+// text.
 #pragma once
 
 #include <QImage>
@@ -10,21 +11,59 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "cli/maze_kinds.h"
 #include "engine/maze_grid.h"
+#include "maze/maze_graph.h"
 
 namespace qw::cli {
 
-// Builds a columns x rows maze from `seed` with the seeded clock and a fresh generator; with
-// `withRoute`, also searches its route.
-ProgramState MakeMaze(int columns, int rows, std::uint64_t seed, bool withRoute);
+// The size of a cell in twips on the window's canvas, as the design's grid works it out for a
+// columns x rows maze; the page's cells are kPageScale times as large.
+struct CellSize {
+    int width = 0;
+    int height = 0;
+};
+CellSize DesignCellSize(int columns, int rows);
+
+// What a maze is made of besides its seed.
+struct MazeSpec {
+    int columns = 0;
+    int rows = 0;
+    MazeKind kind = kDefaultKind;
+};
+
+// One maze: its graph, its route from entrance to exit once searched, and the cell size of the
+// design's grid for its size.
+struct SheetMaze {
+    maze::MazeGraph graph;
+    std::vector<maze::CellId> route;
+    bool routeSearched = false;
+    CellSize cell;
+};
+
+// Makes the maze of `spec` from `seed`: the walkers with the seeded clock and a fresh generator,
+// the other kinds with the core's generator seeded from it, entrance and exit drawn after the
+// carving. With `withRoute`, also searches its route.
+SheetMaze MakeMaze(const MazeSpec& spec, std::uint64_t seed, bool withRoute);
+// Searches the route of `m` unless it is known.
+void SearchRoute(SheetMaze& m);
+
+// The shape of columns x rows rectangular mazes, made once for mazes of one size and shared.
+std::shared_ptr<const maze::MazeShape> RectangleShapeFor(int columns, int rows);
+
+// The graph of the maze the design's builder carved into `s`: a wall is closed where the flag
+// of either cell beside it is 1, as every drawing of the grid shows it.
+maze::MazeGraph GraphOfDesignGrid(const ProgramState& s);
 
 // The line above a maze: the user's title, the maze's number and its seed; empty without a
 // title.
 QString Heading(const QString& title, int number, std::uint64_t seed, bool answer);
 
-// The part of the page placement the walls of `s` take, in page twips.
-QRectF PageMazeExtent(const ProgramState& s);
+// The part of the page placement the walls of `m` take, in page twips.
+QRectF PageMazeExtent(const SheetMaze& m);
 
 // The paper for columns x rows mazes: `page` with margins of kPageMarginMm all round, turned
 // across when the maze is wider than tall.
@@ -33,12 +72,12 @@ QPageLayout SheetLayout(const QPageSize& page, int columns, int rows);
 // The printable area of a page in twips, from the painter's origin at its top-left corner.
 QRectF PrintableTwips(const QPageLayout& layout);
 
-// Paints the maze of `s` on `painter`, whose coordinates are twips: the walls (and the route's
-// bars with `withRoute`) of the page placement, scaled to fill `area` less the heading's band
-// when there is a heading and centred in it, and the heading centred right above the maze. The
-// walls go through the printed page's cell rule, joined into runs; the bars take the page
-// overlay's shapes, thick enough to stand out from the walls.
-void PaintSheet(QPainter& painter, const QRectF& area, ProgramState& s, bool withRoute,
+// Paints `m` on `painter`, whose coordinates are twips: the walls (and the route's bars with
+// `withRoute`) of the page placement, scaled to fill `area` less the heading's band when there
+// is a heading and centred in it, and the heading centred right above the maze. The walls are
+// handed to the painter surface, which joins them into runs; the bars take the page overlay's
+// shapes, thick enough to stand out from the walls.
+void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRoute,
                 const QString& heading);
 
 // The height in twips that a heading takes at the top of a sheet.
@@ -49,13 +88,13 @@ double HeadingHeight();
 // kPictureCellPixels pixels; the heading, when not empty, in a band above it. Black on white,
 // one bit per pixel.
 inline constexpr int kPictureCellPixels = 8;
-QImage MazePicture(ProgramState& s, bool withRoute, const QString& heading);
-// The multiple of the screen resolution MazePicture uses for `s`.
-int PictureScale(const ProgramState& s);
+QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading);
+// The multiple of the screen resolution MazePicture uses for cells of `cell`.
+int PictureScale(const CellSize& cell);
 
 // The maze in box-drawing characters, one line per row of wall corners and one per row of
 // cells, each cell three characters wide; with `withRoute`, every cell of the route holds a
 // dot. Lines end with a line feed.
-QString MazeText(const ProgramState& s, bool withRoute);
+QString MazeText(SheetMaze& m, bool withRoute);
 
 }  // namespace qw::cli

@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 # of layers of a lower rank; layers of the same rank stand beside each other and include neither
 # each other's headers.
 set(layers
-    engine:0 platform:0
+    engine:0 maze:0 platform:0
     settings:1 render:1
     assets:2
     widgets:3

@@ -55,6 +55,90 @@ inline Walls WallsOf(const ProgramState& s) {
     return w;
 }
 
+// The cells of a maze read back, and the way between them: (column, row) from 1, and the open
+// sides of each, bit 0 north, 1 east, 2 south, 3 west.
+inline int OpenSides(Walls& w, int column, int row) {
+    int sides = 0;
+    if (!w.Level(row - 1, column)) sides |= 1;
+    if (!w.Upright(row, column)) sides |= 2;
+    if (!w.Level(row, column)) sides |= 4;
+    if (!w.Upright(row, column - 1)) sides |= 8;
+    return sides;
+}
+
+// Empty when the walls read back hold a perfect maze: every cell reached from every other by
+// exactly one way, one opening in the left border and one in the right, none above or below.
+inline std::string PerfectWallsFault(Walls w) {
+    int left = 0, right = 0, open = 0;
+    for (int c = 1; c <= w.columns; ++c)
+        if (!w.Level(0, c) || !w.Level(w.rows, c)) return "top or bottom border open";
+    for (int r = 1; r <= w.rows; ++r) {
+        left += !w.Upright(r, 0);
+        right += !w.Upright(r, w.columns);
+        for (int b = 1; b < w.columns; ++b) open += !w.Upright(r, b);
+    }
+    for (int b = 1; b < w.rows; ++b)
+        for (int c = 1; c <= w.columns; ++c) open += !w.Level(b, c);
+    if (left != 1 || right != 1) return "not one opening on each side";
+    if (open != w.columns * w.rows - 1) return "open walls " + std::to_string(open);
+    std::vector<char> seen(static_cast<std::size_t>(w.columns * w.rows), 0);
+    std::vector<std::pair<int, int>> todo{{1, 1}};
+    seen[0] = 1;
+    int reached = 0;
+    const int dc[] = {0, 1, 0, -1}, dr[] = {-1, 0, 1, 0};
+    while (!todo.empty()) {
+        const auto [c, r] = todo.back();
+        todo.pop_back();
+        ++reached;
+        const int sides = OpenSides(w, c, r);
+        for (int d = 0; d < 4; ++d) {
+            const int nc = c + dc[d], nr = r + dr[d];
+            if (!(sides & (1 << d)) || nc < 1 || nr < 1 || nc > w.columns || nr > w.rows) continue;
+            char& mark = seen[static_cast<std::size_t>((nr - 1) * w.columns + nc - 1)];
+            if (!mark) {
+                mark = 1;
+                todo.push_back({nc, nr});
+            }
+        }
+    }
+    return reached == w.columns * w.rows ? "" : "not every cell reached";
+}
+
+// The route of a perfect maze read back: (column, row) of each cell from the opening in the
+// left border to the one in the right.
+inline std::vector<std::pair<int, int>> RouteOfWalls(Walls w) {
+    int from = 0, to = 0;
+    for (int r = 1; r <= w.rows; ++r) {
+        if (!w.Upright(r, 0)) from = r;
+        if (!w.Upright(r, w.columns)) to = r;
+    }
+    const auto index = [&](int c, int r) {
+        return static_cast<std::size_t>((r - 1) * w.columns + c - 1);
+    };
+    std::vector<std::pair<int, int>> cameFrom(static_cast<std::size_t>(w.columns * w.rows), {0, 0});
+    std::vector<std::pair<int, int>> queue{{1, from}};
+    cameFrom[index(1, from)] = {1, from};
+    const int dc[] = {0, 1, 0, -1}, dr[] = {-1, 0, 1, 0};
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const auto [c, r] = queue[head];
+        const int sides = OpenSides(w, c, r);
+        for (int d = 0; d < 4; ++d) {
+            const int nc = c + dc[d], nr = r + dr[d];
+            if (!(sides & (1 << d)) || nc < 1 || nr < 1 || nc > w.columns || nr > w.rows) continue;
+            if (cameFrom[index(nc, nr)].first != 0) continue;
+            cameFrom[index(nc, nr)] = {c, r};
+            queue.push_back({nc, nr});
+        }
+    }
+    std::vector<std::pair<int, int>> route;
+    if (cameFrom[index(w.columns, to)].first == 0) return route;
+    for (std::pair<int, int> c{w.columns, to};; c = cameFrom[index(c.first, c.second)]) {
+        route.insert(route.begin(), c);
+        if (c == std::pair<int, int>{1, from}) break;
+    }
+    return route;
+}
+
 // Where the maze lies in a picture: the centres of its outer walls, in pixels.
 struct MazeFrame {
     double left = 0;
@@ -232,6 +316,23 @@ inline BarMap RouteBars(const ProgramState& s) {
         v |= side(c, r, s.solution.Column(i - 1), s.solution.Row(i - 1));
         v |= side(c, r, s.solution.Column(i + 1), s.solution.Row(i + 1));
         bars[static_cast<std::size_t>((r - 1) * s.gridColumns + c - 1)] = v;
+    }
+    return bars;
+}
+
+// The bars a route given as cells must show, as RouteBars.
+inline BarMap RouteBarsOf(const std::vector<std::pair<int, int>>& route, int columns, int rows) {
+    BarMap bars(static_cast<std::size_t>(columns * rows), 0);
+    const auto side = [](std::pair<int, int> from, std::pair<int, int> to) {
+        if (to.second < from.second) return 1;
+        if (to.first > from.first) return 2;
+        if (to.second > from.second) return 4;
+        return 8;
+    };
+    for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+        const auto [c, r] = route[i];
+        bars[static_cast<std::size_t>((r - 1) * columns + c - 1)] =
+            kBarMiddle | side(route[i], route[i - 1]) | side(route[i], route[i + 1]);
     }
     return bars;
 }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <tuple>
 
 #include "cli/maze_sheet.h"
+#include "engine/units.h"
+#include "render/canvas_surface.h"
+#include "render/maze_drawing.h"
+#include "render/solution_overlay.h"
 #include "tests/cli/maze_readback.h"
 #include "tests/support/maze_checks.h"
+#include "tests/support/maze_fixtures.h"
 
 namespace qw::cli {
 namespace {
@@ -28,14 +34,16 @@ class MazeTextRoundTrip : public ::testing::TestWithParam<Size> {};
 TEST_P(MazeTextRoundTrip, TextReadsBackAsTheWallsAndTheRoute) {
     const auto [columns, rows] = GetParam();
     for (std::uint64_t seed : {1u, 77u}) {
-        ProgramState s = MakeMaze(columns, rows, seed, true);
+        // The design's maze, made by the engine alone, and the text of the same maze.
+        const ProgramState s = test::SeededMaze(columns, rows, seed);
         ASSERT_EQ(test::PerfectMazeFault(s), "");
-        const test::TextMaze plain = ParseMazeText(Lines(MazeText(s, false)), columns, rows);
+        SheetMaze m = MakeMaze({columns, rows, MazeKind::Walkers}, seed, false);
+        const test::TextMaze plain = ParseMazeText(Lines(MazeText(m, false)), columns, rows);
         ASSERT_EQ(plain.fault, "");
         EXPECT_TRUE(plain.walls == test::WallsOf(s));
         EXPECT_TRUE(plain.marked.empty());
 
-        const test::TextMaze answer = ParseMazeText(Lines(MazeText(s, true)), columns, rows);
+        const test::TextMaze answer = ParseMazeText(Lines(MazeText(m, true)), columns, rows);
         ASSERT_EQ(answer.fault, "");
         EXPECT_TRUE(answer.walls == test::WallsOf(s));
         EXPECT_EQ(answer.marked, test::RouteCells(s));
@@ -53,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MazeTextRoundTrip,
 TEST(MazeText, CornersJoinTheWallsThatMeetThere) {
     // A 6 x 6 maze: the outer corners are plain corners, and every corner character has an
     // arm exactly where a wall leaves it.
-    ProgramState s = MakeMaze(6, 6, 5, false);
-    const QStringList lines = Lines(MazeText(s, false));
+    SheetMaze m = MakeMaze({6, 6, MazeKind::Walkers}, 5, false);
+    const QStringList lines = Lines(MazeText(m, false));
     ASSERT_EQ(lines.size(), 13);
     EXPECT_EQ(lines.front().front(), QChar(0x250C));
     EXPECT_EQ(lines.front().back(), QChar(0x2510));
@@ -70,6 +78,32 @@ TEST(MazeText, CornersJoinTheWallsThatMeetThere) {
             EXPECT_EQ(upArms.contains(corner), up) << line << "," << x;
             EXPECT_EQ(rightArms.contains(corner), right) << line << "," << x;
         }
+}
+
+}  // namespace
+}  // namespace qw::cli
+
+namespace qw::cli {
+namespace {
+
+// The design's canvas picture of the engine's own maze, as the window draws it.
+QImage DesignPicture(ProgramState& s, bool withRoute) {
+    CanvasSurface canvas(kStandardLogicalDpi * PictureScale({s.cellWidth, s.cellHeight}));
+    NullEffects fx;
+    DrawMaze(s, fx, canvas);
+    if (withRoute) DrawSolution(s, canvas);
+    return canvas.image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+TEST(DefaultKind, PictureIsTheWindowsPictureOfTheEnginesMaze) {
+    for (const auto& [columns, rows, seed] : {std::tuple{6, 6, 1}, std::tuple{30, 30, 2},
+                                              std::tuple{180, 9, 3}, std::tuple{97, 180, 4}}) {
+        ProgramState s = test::SeededMaze(columns, rows, seed);
+        SheetMaze m = MakeMaze({columns, rows, MazeKind::Walkers}, seed, false);
+        for (bool route : {false, true})
+            EXPECT_TRUE(MazePicture(m, route, {}) == DesignPicture(s, route))
+                << columns << "x" << rows << " route " << route;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cli/maze_sheet.h"
 #include "tests/cli/program_support.h"
 #include "tests/support/maze_checks.h"
+#include "tests/support/maze_fixtures.h"
 
 namespace qw::test {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kRows = 12;
 constexpr int kRenderDpi = 100;
 
 ProgramState Expected(std::uint64_t seed, int columns = kColumns, int rows = kRows) {
-    return cli::MakeMaze(columns, rows, seed, true);
+    return SeededMaze(columns, rows, seed);
 }
 
 QStringList SizeArgs(int columns = kColumns, int rows = kRows) {
@@ -92,8 +93,8 @@ TEST_F(PdfOutput, MazeFillsThePrintableAreaAndIsCentred) {
         // The paper as pdftoppm sees it, and the area inside margins of 15 mm.
         const QSizeF paper = QPageSize(c.id).size(QPageSize::Inch) * kRenderDpi;
         const bool across = page.width() > page.height();
-        const QRectF extent = cli::PageMazeExtent(s);
-        EXPECT_EQ(across, extent.width() > extent.height()) << c.page << ": orientation";
+        EXPECT_EQ(across, s.cellWidth * c.columns > s.cellHeight * c.rows)
+            << c.page << ": orientation";
         const QSizeF sheet = across ? paper.transposed() : paper;
         EXPECT_NEAR(page.width(), sheet.width(), 1.5);
         EXPECT_NEAR(page.height(), sheet.height(), 1.5);

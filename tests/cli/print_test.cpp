@@ -4,6 +4,7 @@
 #include "cli/maze_sheet.h"
 #include "tests/cli/program_support.h"
 #include "tests/support/cups_queue.h"
+#include "tests/support/maze_fixtures.h"
 
 namespace qw::test {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(Printing, SamePagesGoToTheDefaultPrinter) {
     const std::vector<QImage> pages = RenderPdf(pdfs.front(), 100);
     ASSERT_EQ(pages.size(), 4u);
     for (int i = 0; i < 4; ++i) {
-        const ProgramState s = cli::MakeMaze(12, 16, 61 + i % 2, true);
+        const ProgramState s = SeededMaze(12, 16, 61 + i % 2);
         const WallReading read = ReadWalls(pages[static_cast<std::size_t>(i)], 12, 16);
         ASSERT_EQ(read.fault, "") << "page " << i + 1;
         EXPECT_TRUE(*read.walls == WallsOf(s)) << "page " << i + 1;

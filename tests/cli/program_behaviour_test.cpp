@@ -6,6 +6,7 @@
 #include "engine/seeded_clock.h"
 #include "tests/cli/program_support.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/maze_fixtures.h"
 
 namespace qw::test {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(SameWalls, PngSvgPdfTextAndTheMainWindowShowOneMaze) {
     for (const auto& [what, walls] : seen)
         EXPECT_TRUE(walls == seen.front().second) << what << " differs from " << seen.front().first;
     // And they are the maze of that seed.
-    EXPECT_TRUE(seen.front().second == WallsOf(cli::MakeMaze(kColumns, kRows, kSeed, false)));
+    EXPECT_TRUE(seen.front().second == WallsOf(SeededMaze(kColumns, kRows, kSeed)));
 }
 
 TEST_F(SameWalls, PngIsTheMainWindowsCanvasPicture) {

@@ -11,6 +11,7 @@
 
 #include "cli/maze_sheet.h"
 #include "tests/cli/program_support.h"
+#include "tests/support/maze_fixtures.h"
 #include "tests/support/small_disk.h"
 
 namespace qw::test {
@@ -110,7 +111,7 @@ TEST_F(SpecialFiles, AFifoIsWrittenInPlaceForItsReader) {
     text.chop(1);
     const TextMaze m = ParseMazeText(text.split('\n'), 12, 9);
     EXPECT_EQ(m.fault, "");
-    EXPECT_TRUE(m.walls == WallsOf(cli::MakeMaze(12, 9, 3, false)));
+    EXPECT_TRUE(m.walls == WallsOf(SeededMaze(12, 9, 3)));
     EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode)) << "the FIFO was replaced";
     EXPECT_EQ(QDir(dir_.path())
                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),

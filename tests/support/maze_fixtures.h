@@ -7,6 +7,8 @@
 #include "engine/initialize.h"
 #include "engine/maze_build.h"
 #include "engine/maze_grid.h"
+#include "engine/maze_solve.h"
+#include "engine/seeded_clock.h"
 #include "tests/support/effects_recorder.h"
 
 namespace qw::test {
@@ -29,6 +31,18 @@ inline ProgramState BuiltMaze(int rows, int columns, std::uint64_t seed = 7) {
     clock.step = 3;
     RandomGenerator rng(seed);
     BuildMaze(s, fx, clock, rng);
+    return s;
+}
+
+// The design's maze of columns x rows from `seed` as the seeded clock and a fresh generator make
+// it (the window's Build on a replayed clock, and quirkwall-make's default kind), with its route.
+inline ProgramState SeededMaze(int columns, int rows, std::uint64_t seed) {
+    ProgramState s = InitializedMaze(rows, columns);
+    NullEffects fx;
+    SeededClock clock(seed);
+    RandomGenerator rng;
+    BuildMaze(s, fx, clock, rng);
+    SolveMaze(s, fx);
     return s;
 }
 

@@ -1,0 +1,57 @@
+#include "cli/maze_kinds.h"
+
+#include <cassert>
+
+namespace qw::cli {
+
+const std::array<KindEntry, 8>& MazeKinds() {
+    static constexpr std::array<KindEntry, 8> kKinds{{
+        {MazeKind::Walkers, "walkers",
+         "the window's own: two walkers carve from the middle, taking turns"},
+        {MazeKind::Backtracker, "backtracker", "long winding corridors, few dead ends"},
+        {MazeKind::Prim, "prim", "many short dead ends branching everywhere"},
+        {MazeKind::Kruskal, "kruskal", "short twisty passages grown from everywhere at once"},
+        {MazeKind::Wilson, "wilson", "every perfect maze equally likely"},
+        {MazeKind::HuntAndKill, "hunt-and-kill", "long corridors like the backtracker's"},
+        {MazeKind::Eller, "eller", "row by row; a steady mix of corridors and dead ends"},
+        {MazeKind::Sidewinder, "sidewinder", "easy: one open row along the top"},
+    }};
+    return kKinds;
+}
+
+const char* KindName(MazeKind kind) {
+    for (const KindEntry& e : MazeKinds())
+        if (e.kind == kind) return e.name;
+    return "";
+}
+
+std::optional<MazeKind> KindNamed(const QString& name) {
+    for (const KindEntry& e : MazeKinds())
+        if (name == QLatin1String(e.name)) return e.kind;
+    return std::nullopt;
+}
+
+maze::Carver CarverOf(MazeKind kind) {
+    switch (kind) {
+        case MazeKind::Backtracker:
+            return maze::Carver::Backtracker;
+        case MazeKind::Prim:
+            return maze::Carver::Prim;
+        case MazeKind::Kruskal:
+            return maze::Carver::Kruskal;
+        case MazeKind::Wilson:
+            return maze::Carver::Wilson;
+        case MazeKind::HuntAndKill:
+            return maze::Carver::HuntAndKill;
+        case MazeKind::Eller:
+            return maze::Carver::Eller;
+        case MazeKind::Sidewinder:
+            return maze::Carver::Sidewinder;
+        case MazeKind::Walkers:
+            break;
+    }
+    assert(false && "the walkers are the engine's");
+    return maze::Carver::Backtracker;
+}
+
+}  // namespace qw::cli

@@ -1,0 +1,45 @@
+#include "maze/maze_graph.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace qw::maze {
+
+void MazeShape::Reserve(int cells, int walls) {
+    cells_.reserve(static_cast<std::size_t>(cells));
+    walls_.reserve(static_cast<std::size_t>(walls));
+}
+
+CellId MazeShape::AddCell(Cell cell) {
+    cells_.push_back(std::move(cell));
+    return static_cast<CellId>(cells_.size() - 1);
+}
+
+WallId MazeShape::AddWall(CellId inside, std::optional<CellId> beyond, WallShape shape) {
+    walls_.push_back({inside, beyond, shape});
+    return static_cast<WallId>(walls_.size() - 1);
+}
+
+std::optional<CellId> MazeShape::CellInRows(int column, int row) const {
+    if (column < 0 || row < 0 || column >= columns || row >= rows) return std::nullopt;
+    return static_cast<CellId>(row * columns + column);
+}
+
+MazeGraph::MazeGraph(std::shared_ptr<const MazeShape> shape)
+    : shape_(std::move(shape)), open_(static_cast<std::size_t>(shape_->WallCount()), 0) {}
+
+void MazeGraph::CloseAll() { std::fill(open_.begin(), open_.end(), 0); }
+
+int MazeGraph::PassageCount(CellId c) const {
+    int n = 0;
+    EachPassage(c, [&](WallId, CellId) { ++n; });
+    return n;
+}
+
+std::optional<WallId> MazeGraph::WallBetween(CellId a, CellId b) const {
+    for (WallId w : CellAt(a).walls)
+        if (Across(w, a) == b) return w;
+    return std::nullopt;
+}
+
+}  // namespace qw::maze

@@ -1,0 +1,71 @@
+#include "maze/measures.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace qw::maze {
+
+namespace {
+
+// The cells of the branch entered from `root` by the passage from `from`, and its depth.
+int BranchDepth(const MazeGraph& g, CellId from, CellId root, std::vector<CellId>& queue,
+                std::vector<int>& depth) {
+    queue.clear();
+    queue.push_back(root);
+    depth[Index(root)] = 1;
+    depth[Index(from)] = 0;  // a route cell is never entered again
+    int deepest = 1;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const CellId c = queue[head];
+        g.EachPassage(c, [&](WallId, CellId n) {
+            if (depth[Index(n)] >= 0) return;
+            depth[Index(n)] = depth[Index(c)] + 1;
+            if (depth[Index(n)] > deepest) deepest = depth[Index(n)];
+            queue.push_back(n);
+        });
+    }
+    return deepest;
+}
+
+}  // namespace
+
+MazeMeasures Measure(const MazeGraph& g, const std::vector<CellId>& route) {
+    MazeMeasures m;
+    m.cells = g.CellCount();
+    m.routeLength = static_cast<int>(route.size());
+    m.routeShare = m.cells == 0 ? 0 : static_cast<double>(m.routeLength) / m.cells;
+    for (int i = 0; i < g.CellCount(); ++i) {
+        const auto c = static_cast<CellId>(i);
+        if (c != g.entrance && c != g.exit && g.PassageCount(c) == 1) ++m.deadEnds;
+    }
+
+    // Route cells are marked with depth 0 so that no branch walks into them.
+    std::vector<int> depth(static_cast<std::size_t>(g.CellCount()), -1);
+    for (CellId c : route) depth[Index(c)] = 0;
+    std::vector<CellId> queue;
+    long depthSum = 0;
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        bool side = false;
+        g.EachPassage(route[i], [&](WallId, CellId n) {
+            if (depth[Index(n)] == 0) return;
+            side = true;
+            ++m.branches;
+            depthSum += BranchDepth(g, route[i], n, queue, depth);
+        });
+        if (side && i + 1 < route.size()) ++m.junctions;
+    }
+    m.meanBranchDepth = m.branches == 0 ? 0 : static_cast<double>(depthSum) / m.branches;
+
+    const double limit = std::cos(kTurnDegrees * std::numbers::pi / 180);
+    for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+        const Point a = g.CellAt(route[i - 1]).centre;
+        const Point b = g.CellAt(route[i]).centre;
+        const Point c = g.CellAt(route[i + 1]).centre;
+        const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+        const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
+        if (lengths > 0 && (ux * vx + uy * vy) / lengths < limit) ++m.turns;
+    }
+    return m;
+}
+
+}  // namespace qw::maze
