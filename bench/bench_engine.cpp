@@ -76,8 +76,10 @@ struct FaithfulWalker {
     std::vector<int> trail;
 };
 
+// The direction is floor(4 * Draw()) taken from the draw's bits, as the build takes it; its one
+// draw of 4 looks at the walker's own cell (step 0), which is carved, and is drawn again.
 template <bool kIsA, class C>
-void FaithfulTurn(FaithfulWalker& w, std::uint8_t* cells, const int (&step)[4], int& upSteps,
+void FaithfulTurn(FaithfulWalker& w, std::uint8_t* cells, const int (&step)[5], int& upSteps,
                   C& clock, RandomGenerator& rng) {
     while (w.count != 0) {
         const std::uint8_t* c = cells + w.cell;
@@ -85,7 +87,7 @@ void FaithfulTurn(FaithfulWalker& w, std::uint8_t* cells, const int (&step)[4], 
             int d = 0;
             do {
                 rng.Reseed(clock.Reading());
-                d = static_cast<int>(4 * rng.Draw());
+                d = DirectionFromBits(rng.Next()) - 1;
             } while (!(cells[w.cell + step[d]] & kUncarvedBit));
             const int next = w.cell + step[d];
             cells[w.cell] &= static_cast<std::uint8_t>(~(1u << d));
@@ -100,14 +102,16 @@ void FaithfulTurn(FaithfulWalker& w, std::uint8_t* cells, const int (&step)[4], 
 }
 
 template <class C>
-void FaithfulBuild(FaithfulGrid& g, C& clock, RandomGenerator& rng) {
+void FaithfulBuild(FaithfulGrid& g, C& clock, RandomGenerator& generator) {
+    // The generator in a local, so that its words stay in registers across the loop.
+    RandomGenerator rng = generator;
     const int n = g.n;
     const int stride = n + 2;
     g.cells.assign(static_cast<std::size_t>(stride) * stride, 0);
     for (int r = 1; r <= n; ++r)
         std::fill_n(g.cells.begin() + r * stride + 1, n, kAllWalls | kUncarvedBit);
     std::uint8_t* cells = g.cells.data();
-    const int step[4] = {-stride, 1, stride, -1};
+    const int step[5] = {-stride, 1, stride, -1, 0};
 
     FaithfulWalker a, b;
     a.trail.assign(static_cast<std::size_t>(n) * n + 1, 0);
@@ -135,6 +139,7 @@ void FaithfulBuild(FaithfulGrid& g, C& clock, RandomGenerator& rng) {
     g.exitRow = static_cast<int>(n * rng.Draw() + 1);
     cells[g.entranceRow * stride + 1] &= static_cast<std::uint8_t>(~8u);
     cells[g.exitRow * stride + n] &= static_cast<std::uint8_t>(~2u);
+    generator = rng;
 }
 
 // A perfect maze: every cell carved, and one fewer open wall pairs than cells.

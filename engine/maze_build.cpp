@@ -1,5 +1,8 @@
 #include "engine/maze_build.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 namespace qw {
@@ -16,6 +19,36 @@ void BuildSteps::RestoreCarvedGrid() {
                 break;
             }
     if (carved) s_.grid.Fill(1);
+}
+
+BuildSteps::WorkingGrid::WorkingGrid(int rows, int columns)
+    : rows_(rows),
+      columns_(columns),
+      stride_(columns + 2),
+      cells_(static_cast<std::size_t>(rows + 2) * stride_, 0) {
+    constexpr std::uint8_t kWhole = 0x0F | kUncarvedBit;
+    for (int row = 1; row <= rows; ++row)
+        std::fill_n(cells_.begin() + Index(row, 1), columns, kWhole);
+}
+
+void BuildSteps::WorkingGrid::WriteBack(MazeGrid& grid) const {
+    assert(grid.rows() == rows_ && grid.columns() == columns_);
+    // The six flags of each of the 32 byte values, looked up rather than taken apart bit by bit.
+    static constexpr auto kFlags = [] {
+        std::array<std::array<i16, kFlagCount>, 32> flags{};
+        for (int value = 0; value < 32; ++value) {
+            for (int flag = TopWall; flag <= Uncarved; ++flag)
+                flags[value][flag - 1] = static_cast<i16>((value >> (flag - 1)) & 1);
+            flags[value][Unsearched - 1] = 1;
+        }
+        return flags;
+    }();
+    for (int row = 1; row <= rows_; ++row) {
+        const std::uint8_t* from = cells_.data() + Index(row, 1);
+        i16* to = grid.Cell(row, 1);
+        for (int column = 0; column < columns_; ++column, to += kFlagCount)
+            std::memcpy(to, kFlags[from[column]].data(), sizeof(kFlags[0]));
+    }
 }
 
 void BuildSteps::AllocateTrails() {
@@ -45,9 +78,6 @@ std::int32_t ElapsedSeconds(std::int32_t start, std::int32_t end) {
 }
 
 void RunBuild(ProgramState& s, Effects& fx, BuildSteps& builder) {
-    builder.RestoreCarvedGrid();
-    builder.AllocateTrails();
-
     fx.SetPointer(Pointer::Hourglass);
     fx.YieldEvents(kPauseBeforeLongWork);
 
@@ -57,8 +87,7 @@ void RunBuild(ProgramState& s, Effects& fx, BuildSteps& builder) {
     fx.ShowProgress();
     fx.YieldEvents(kPauseForStatus);
 
-    builder.PlaceWalkers();
-    builder.CarveAll();
+    builder.Carve();
 
     fx.SetStatus(kStatusFinishing);
     fx.YieldEvents(kPauseBeforeLongWork);

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,9 @@ class BuildSteps {
     virtual void PlaceWalkers() = 0;
     // Runs the carving loop until both walkers have finished.
     virtual void CarveAll() = 0;
+    // The whole carving: removes an earlier maze, places the walkers and carves until both
+    // have finished, leaving every cell carved and every search mark cleared.
+    virtual void Carve() = 0;
     // Draws and opens the entrance and the exit.
     virtual void OpenBorder() = 0;
 
@@ -103,6 +107,28 @@ class BuildSteps {
     // Walker A's hundredth upward step: the other status text, and a pause.
     void ToggleStatus();
 
+    // The grid a build carves on: one byte a cell, bits 0..3 the walls crossed going Up,
+    // Right, Down and Left, bit 4 Uncarved, with a border of carved cells around it, so that a
+    // walker's neighbours need no test of the grid's edges. A cell is one index.
+    class WorkingGrid {
+      public:
+        static constexpr std::uint8_t kUncarvedBit = 1u << (Uncarved - 1);
+        // A whole grid of rows x columns: every wall standing, every cell Uncarved.
+        WorkingGrid(int rows, int columns);
+        int Index(int row, int column) const { return row * stride_ + column; }
+        int stride() const { return stride_; }
+        std::uint8_t* cells() { return cells_.data(); }
+        // Every flag of every cell of `grid`, which has the same size: the walls and Uncarved
+        // from here, Unsearched 1.
+        void WriteBack(MazeGrid& grid) const;
+
+      private:
+        int rows_;
+        int columns_;
+        int stride_;
+        std::vector<std::uint8_t> cells_;
+    };
+
     // The flags of cell (row, column), with the grid's size held here rather than fetched
     // through the state at every step.
     i16* CellAt(int row, int column) const {
@@ -120,17 +146,35 @@ class BuildSteps {
 
 // The steps that draw random numbers, with the clock's own type, so that the reading and the
 // reseed before every direction draw are inlined into the carving loop.
+// How Carve() goes: both ways make the same maze from the same draws, and leave the clock and
+// the generator in the same state.
+enum class Carving {
+    // On a WorkingGrid, with the generator held in locals and each direction taken from the
+    // draw's top bits; the maze is written into the design's grid once it is carved.
+    WorkingGrid,
+    // Walker by walker on the design's grid, through the steps of BuildSteps and Cycle().
+    StepByStep,
+};
+
 template <BuildClock C>
 class MazeBuilder final : public BuildSteps {
   public:
-    MazeBuilder(ProgramState& s, Effects& fx, C& clock, RandomGenerator& rng)
-        : BuildSteps(s, fx), clock_(clock), rng_(rng) {}
+    MazeBuilder(ProgramState& s, Effects& fx, C& clock, RandomGenerator& rng,
+                Carving carving = Carving::WorkingGrid)
+        : BuildSteps(s, fx), clock_(clock), rng_(rng), carving_(carving) {}
 
     std::int32_t SecondsOfDay() override { return clock_.SecondsOfDay(); }
     void PlaceWalkers() override;
     void CarveAll() override {
         while (Cycle()) {
         }
+    }
+    void Carve() override {
+        if (carving_ == Carving::WorkingGrid) return CarveOnWorkingGrid();
+        RestoreCarvedGrid();
+        AllocateTrails();
+        PlaceWalkers();
+        CarveAll();
     }
     void OpenBorder() override;
 
@@ -148,9 +192,13 @@ class MazeBuilder final : public BuildSteps {
   private:
     void ChooseDirection(Walker& w, const Neighbours& around);
     void Reseed() { rng_.Reseed(clock_.Reading()); }
+    // Walker A's start cell, drawn; walker B starts to its right.
+    void DrawStartCell(i16& column, i16& row);
+    void CarveOnWorkingGrid();
 
     C& clock_;
     RandomGenerator& rng_;
+    Carving carving_;
 };
 
 // The build sequence around the carving: pointer, pauses, status texts, drawing, build time.
@@ -230,12 +278,17 @@ inline void BuildSteps::CarveStep(Walker& w) {
 }
 
 template <BuildClock C>
-void MazeBuilder<C>::PlaceWalkers() {
+void MazeBuilder<C>::DrawStartCell(i16& column, i16& row) {
     Reseed();
     const double r1 = rng_.Draw();
     const double r2 = rng_.Draw();
-    A.column = Floor16((s_.gridColumns - 4) * r1 + 2);
-    A.row = Floor16((s_.gridRows - 2) * r2 + 2);
+    column = Floor16((s_.gridColumns - 4) * r1 + 2);
+    row = Floor16((s_.gridRows - 2) * r2 + 2);
+}
+
+template <BuildClock C>
+void MazeBuilder<C>::PlaceWalkers() {
+    DrawStartCell(A.column, A.row);
     B.column = static_cast<i16>(A.column + 1);
     B.row = A.row;
 
@@ -284,6 +337,73 @@ void MazeBuilder<C>::ChooseDirection(Walker& w, const Neighbours& around) {
     } while (!around.Open(direction));
     w.direction = direction;
     CarveStep(w);
+}
+
+template <BuildClock C>
+void MazeBuilder<C>::CarveOnWorkingGrid() {
+    // Every flag of the design's grid is written at the end, so an earlier maze needs no
+    // clearing first.
+    WorkingGrid grid(rows_, columns_);
+    std::uint8_t* const cells = grid.cells();
+    constexpr std::uint8_t kUncarvedBit = WorkingGrid::kUncarvedBit;
+    // The neighbour in each direction Up..Left; a draw of 5 looks at the walker's own cell,
+    // which is carved, and is drawn again, as on the design's grid.
+    const int step[5] = {-grid.stride(), 1, grid.stride(), -1, 0};
+    constexpr int kUpIndex = Up - Up;
+
+    i16 startColumn = 0;
+    i16 startRow = 0;
+    DrawStartCell(startColumn, startRow);
+    // Each walker's trail: entries 2..count are the cells it stepped from; popping entry 1
+    // ends its walk. The cells and counts are locals, kept in registers across the loop.
+    const auto capacity = static_cast<std::size_t>(s_.cellCount) + 1;
+    const auto trailA = std::make_unique_for_overwrite<int[]>(capacity);
+    const auto trailB = std::make_unique_for_overwrite<int[]>(capacity);
+    int cellA = grid.Index(startRow, startColumn);
+    int cellB = cellA + 1;
+    int countA = 1;
+    int countB = 1;
+    cells[cellA] &= static_cast<std::uint8_t>(~((1u << (RightWall - 1)) | kUncarvedBit));
+    cells[cellB] &= static_cast<std::uint8_t>(~((1u << (LeftWall - 1)) | kUncarvedBit));
+
+    // The generator in a local, so that its words stay in registers across the loop.
+    RandomGenerator rng = rng_;
+    C& clock = clock_;
+    int upSteps = 0;
+    // Inlined into the loop: called, it would take the locals out of registers.
+    const auto turn = [&](int& cell, int& count, int* trail, bool isA)
+        __attribute__((always_inline)) {
+        while (count != 0) {
+            const std::uint8_t* here = cells + cell;
+            const auto around = here[step[0]] | here[step[1]] | here[step[2]] | here[step[3]];
+            if ((around & kUncarvedBit) == 0) {
+                cell = trail[count--];
+                continue;
+            }
+            int d = 0;
+            do {
+                rng.Reseed(clock.Reading());
+                d = DirectionFromBits(rng.Next()) - Up;
+            } while ((here[step[d]] & kUncarvedBit) == 0);
+            const int next = cell + step[d];
+            cells[cell] &= static_cast<std::uint8_t>(~(1u << d));
+            cells[next] &= static_cast<std::uint8_t>(~((1u << ((d + 2) & 3)) | kUncarvedBit));
+            trail[++count] = cell;
+            cell = next;
+            if (isA && d == kUpIndex && ++upSteps == kUpStepsPerStatusToggle) {
+                ToggleStatus();
+                upSteps = 0;
+            }
+            return;
+        }
+    };
+    do {
+        turn(cellA, countA, trailA.get(), true);
+        turn(cellB, countB, trailB.get(), false);
+    } while (countA != 0 || countB != 0);
+    rng_ = rng;
+    s_.statusCounter = static_cast<i16>(upSteps);
+    grid.WriteBack(s_.grid);
 }
 
 template <BuildClock C>

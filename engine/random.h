@@ -68,15 +68,9 @@ class RandomGenerator {
         if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
     }
 
-    double Draw() {
-        // The top 53 bits, scaled into [0, 1).
-        return static_cast<double>(Next() >> 11) * 0x1.0p-53;
-    }
+    double Draw() { return DrawFromBits(Next()); }
 
-  private:
-    static constexpr std::uint64_t Rotl(std::uint64_t x, int k) {
-        return (x << k) | (x >> (64 - k));
-    }
+    // The 64 bits behind the next draw: Draw() is DrawFromBits(Next()).
     std::uint64_t Next() {
         const std::uint64_t result = s_[0] + s_[3];
         const std::uint64_t t = s_[1] << 17;
@@ -89,7 +83,27 @@ class RandomGenerator {
         return result;
     }
 
+    // The top 53 bits, scaled into [0, 1).
+    static double DrawFromBits(std::uint64_t bits) {
+        return static_cast<double>(bits >> 11) * 0x1.0p-53;
+    }
+
+    // Generators that will give the same draws from here on.
+    friend bool operator==(const RandomGenerator&, const RandomGenerator&) = default;
+
+  private:
+    static constexpr std::uint64_t Rotl(std::uint64_t x, int k) {
+        return (x << k) | (x >> (64 - k));
+    }
+
     std::uint64_t s_[4];
 };
+
+// floor(4 * Draw() + 1), a direction 1..4, from the draw's bits without the double: the top two
+// bits, except for the largest draw, where 4r + 1 = 5 - 2^-51 rounds to 5.0 and gives 5.
+inline int DirectionFromBits(std::uint64_t bits) {
+    constexpr std::uint64_t kLargestDraw = (std::uint64_t{1} << 53) - 1;
+    return static_cast<int>(bits >> 62) + 1 + static_cast<int>((bits >> 11) == kLargestDraw);
+}
 
 }  // namespace qw

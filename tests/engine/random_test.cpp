@@ -54,6 +54,38 @@ TEST(RandomGenerator, SameSeedAndReadingsReplay) {
     }
 }
 
+TEST(RandomGenerator, DirectionFromBitsIsTheFloorOfTheDrawnDirection) {
+    // floor(4 * Draw() + 1) in doubles, against the top two bits; the edges of each quarter and
+    // the largest draws, where 4r + 1 rounds, are where they could part.
+    const auto inDoubles = [](std::uint64_t bits) {
+        return static_cast<int>(4 * RandomGenerator::DrawFromBits(bits) + 1);
+    };
+    constexpr std::uint64_t kQuarter = std::uint64_t{1} << 62;
+    constexpr std::uint64_t kLowBits = (std::uint64_t{1} << 11) - 1;
+    const std::uint64_t edges[] = {0,
+                                   kLowBits,
+                                   kQuarter - 1,
+                                   kQuarter,
+                                   2 * kQuarter - 1,
+                                   2 * kQuarter,
+                                   3 * kQuarter - 1,
+                                   3 * kQuarter,
+                                   ~std::uint64_t{0} - 2 * (kLowBits + 1),
+                                   ~std::uint64_t{0} - (kLowBits + 1),
+                                   ~std::uint64_t{0} - kLowBits,
+                                   ~std::uint64_t{0}};
+    for (std::uint64_t bits : edges)
+        EXPECT_EQ(DirectionFromBits(bits), inDoubles(bits)) << std::hex << bits;
+    EXPECT_EQ(DirectionFromBits(~std::uint64_t{0}), 5) << "the largest draw rounds up to 5";
+    EXPECT_EQ(DirectionFromBits(~std::uint64_t{0} - (kLowBits + 1)), 4);
+
+    RandomGenerator rng(3);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t bits = rng.Next();
+        ASSERT_EQ(DirectionFromBits(bits), inDoubles(bits)) << std::hex << bits;
+    }
+}
+
 TEST(SystemClock, ReadingMovesAndSecondsOfDayInRange) {
     SystemClock clock;
     const auto first = clock.Reading();
