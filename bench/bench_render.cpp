@@ -105,6 +105,56 @@ void ReferenceWallsTight(const qw::ProgramState& s, QImage& image, int dpi) {
     ReferenceWallsTightAt(s, image, dpi, 1.0);
 }
 
+// Tighter still: every wall between two cells has two halves, and the tight loop writes both.
+// Here each wall is written once, without a branch: the top and left wall of every cell, and
+// the bottom and right walls of the last row and column. The halves of a built maze agree, so
+// the image is the same.
+void ReferenceWallsOnceAt(const qw::ProgramState& s, QImage& image, int dpi, double ratio) {
+    image.fill(qRgb(255, 255, 255));
+    const QRgb black = qRgb(0, 0, 0);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const qsizetype step = stride / static_cast<qsizetype>(sizeof(QRgb));
+    const int rows = s.gridRows;
+    const int columns = s.gridColumns;
+    std::vector<int> xs(static_cast<std::size_t>(columns) + 1);
+    std::vector<int> ys(static_cast<std::size_t>(rows) + 1);
+    for (std::size_t k = 0; k < xs.size(); ++k)
+        xs[k] = qw::TwipsToDevicePixels(200 + static_cast<int>(k) * s.cellWidth, dpi, ratio);
+    for (std::size_t k = 0; k < ys.size(); ++k)
+        ys[k] = qw::TwipsToDevicePixels(200 + static_cast<int>(k) * s.cellHeight, dpi, ratio);
+    const auto put = [black](QRgb& pixel, qw::i16 flag) {
+        const QRgb keep = static_cast<QRgb>(flag) - 1u;
+        pixel = (pixel & keep) | (black & ~keep);
+    };
+    const auto level = [&](int y, const qw::i16* cell, int flag) {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int c = 0; c < columns; ++c, cell += qw::kFlagCount)
+            for (int x = xs[static_cast<std::size_t>(c)]; x <= xs[static_cast<std::size_t>(c) + 1];
+                 ++x)
+                put(line[x], cell[flag - 1]);
+    };
+    const auto upright = [&](int x, int top, int bottom, qw::i16 flag) {
+        QRgb* p = reinterpret_cast<QRgb*>(bits + top * stride) + x;
+        for (int y = top; y <= bottom; ++y, p += step) put(*p, flag);
+    };
+    level(ys[0], s.grid.Cell(1, 1), qw::TopWall);
+    for (int r = 1; r <= rows; ++r) {
+        const int top = ys[static_cast<std::size_t>(r) - 1];
+        const int bottom = ys[static_cast<std::size_t>(r)];
+        const qw::i16* cell = s.grid.Cell(r, 1);
+        for (int c = 0; c < columns; ++c, cell += qw::kFlagCount)
+            upright(xs[static_cast<std::size_t>(c)], top, bottom, cell[qw::LeftWall - 1]);
+        upright(xs[static_cast<std::size_t>(columns)], top, bottom,
+                s.grid.Get(qw::RightWall, r, columns));
+        level(bottom, s.grid.Cell(r, 1), qw::BottomWall);
+    }
+}
+
+void ReferenceWallsOnce(const qw::ProgramState& s, QImage& image, int dpi) {
+    ReferenceWallsOnceAt(s, image, dpi, 1.0);
+}
+
 void BM_DrawMaze(benchmark::State& state) {
     qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
     qw::CanvasSurface canvas;
@@ -145,6 +195,15 @@ void BM_ReferenceWallsTight(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceWallsTight)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
 
+void BM_ReferenceWallsOnce(benchmark::State& state) {
+    const qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+    const QImage image = TimeReference<ReferenceWallsOnce>(state, s);
+    QImage plain(image.size(), QImage::Format_RGB32);
+    ReferenceWalls(s, plain, qw::CanvasSurface().dpi());
+    if (plain != image) state.SkipWithError("the walls drawn once differ from the plain ones");
+}
+BENCHMARK(BM_ReferenceWallsOnce)->Arg(6)->Arg(60)->Arg(180)->Unit(benchmark::kMicrosecond);
+
 // The same on a screen of two device pixels to the logical one: the canvas image has four times
 // the pixels and every wall twice the length, against the tight loop on an image of that size.
 constexpr double kDoubleDensity = 2.0;
@@ -174,6 +233,24 @@ void BM_ReferenceWallsTightAtDoubleDensity(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReferenceWallsTightAtDoubleDensity)
+    ->Arg(6)
+    ->Arg(60)
+    ->Arg(180)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceWallsOnceAtDoubleDensity(benchmark::State& state) {
+    const qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+    const qw::CanvasSurface canvas(qw::kStandardLogicalDpi, kDoubleDensity);
+    QImage image(canvas.image().size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        ReferenceWallsOnceAt(s, image, canvas.dpi(), kDoubleDensity);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    QImage tight(image.size(), QImage::Format_RGB32);
+    ReferenceWallsTightAt(s, tight, canvas.dpi(), kDoubleDensity);
+    if (tight != image) state.SkipWithError("the walls drawn once differ from the tight ones");
+}
+BENCHMARK(BM_ReferenceWallsOnceAtDoubleDensity)
     ->Arg(6)
     ->Arg(60)
     ->Arg(180)

@@ -65,13 +65,21 @@ class CanvasSurface final : public DrawingSurface {
         return Corners(first, step, count, height_);
     }
     // The walls of a row of `count` cells, cell k between corner columns columns[k] and
-    // columns[k + 1] and corner rows top and bottom (pixels from CornerColumns and CornerRows):
-    // the runs that DrawCellWalls gives for the wall flags that are 1, the same pixels as
-    // HorizontalLine and VerticalLine, written without a branch on the flags. `cells` holds the
-    // cells' flags kFlagCount apart, TopWall..LeftWall first, each 0 or 1. Announce the changes
-    // with CellWallsDrawn().
-    void RowOfCellWalls(const std::int16_t* cells, const int* columns, int count, int top,
-                        int bottom);
+    // columns[k + 1] (pixels from CornerColumns), each wall written once, without a branch on
+    // the flags. `cells` holds the cells' flags kFlagCount apart, TopWall..LeftWall first, each
+    // 0 or 1; a wall between two cells is drawn where the flag of either is 1, so the pixels
+    // are those that DrawCellWalls gives for both cells.
+    //
+    // The level walls along the line of corners at pixel row y: the bottom walls of the cells
+    // `above` and the top walls of the cells `below`, either of which may be null (the maze's
+    // top and bottom edges).
+    void LevelWalls(const std::int16_t* above, const std::int16_t* below, const int* columns,
+                    int count, int y);
+    // The upright walls of the cells between pixel rows top and bottom: the left wall of each
+    // cell, which is the right wall of the one before, and the right wall of the last.
+    void UprightWalls(const std::int16_t* cells, const int* columns, int count, int top,
+                      int bottom);
+    // Announce the changes of LevelWalls and UprightWalls.
     void CellWallsDrawn() { Changed(); }
 
     // Called after a change to the image. So that a maze of 130,000 lines does not cost as many
@@ -151,36 +159,58 @@ inline void CanvasSurface::VerticalLine(int x, int y1, int y2) {
     Changed();
 }
 
-inline void CanvasSurface::RowOfCellWalls(const std::int16_t* cells, const int* columns, int count,
-                                          int top, int bottom) {
-    // A wall's pixels are kept (flag 0: mask all ones) or replaced by the foreground (flag 1:
-    // mask zero). The flags of a maze are as good as random, so branching on them would be
-    // mispredicted on every other wall.
-    const QRgb foreground = qRgb(kForeground.r, kForeground.g, kForeground.b);
-    const auto put = [foreground](QRgb& pixel, QRgb keep) {
-        pixel = (pixel & keep) | (foreground & ~keep);
+namespace canvas_walls {
+
+// A wall's pixels are kept (no wall: mask all ones) or replaced by the foreground (mask zero).
+// The flags of a maze are as good as random, so branching on them would be mispredicted on
+// every other wall.
+inline QRgb Keep(std::int16_t flag) { return static_cast<QRgb>(flag) - 1u; }
+inline void Put(QRgb& pixel, QRgb keep) {
+    pixel = (pixel & keep) | (qRgb(kForeground.r, kForeground.g, kForeground.b) & ~keep);
+}
+
+}  // namespace canvas_walls
+
+inline void CanvasSurface::LevelWalls(const std::int16_t* above, const std::int16_t* below,
+                                      const int* columns, int count, int y) {
+    using canvas_walls::Keep;
+    using canvas_walls::Put;
+    QRgb* line = Row(y);
+    const auto run = [&](auto keepOf) {
+        for (int k = 0; k < count; ++k) {
+            const QRgb keep = keepOf(static_cast<std::size_t>(k) * kFlagCount);
+            for (int x = columns[k]; x <= columns[k + 1]; ++x) Put(line[x], keep);
+        }
     };
+    if (above && below)
+        run([&](std::size_t at) {
+            return Keep(
+                static_cast<std::int16_t>(above[at + BottomWall - 1] | below[at + TopWall - 1]));
+        });
+    else if (above)
+        run([&](std::size_t at) { return Keep(above[at + BottomWall - 1]); });
+    else if (below)
+        run([&](std::size_t at) { return Keep(below[at + TopWall - 1]); });
+}
+
+inline void CanvasSurface::UprightWalls(const std::int16_t* cells, const int* columns, int count,
+                                        int top, int bottom) {
+    using canvas_walls::Keep;
+    using canvas_walls::Put;
     QRgb* topRow = Row(top);
-    QRgb* bottomRow = Row(bottom);
     const qsizetype step = stride_ / static_cast<qsizetype>(sizeof(QRgb));
-    for (int k = 0; k < count; ++k, cells += kFlagCount) {
-        const auto keep = [cells](int flag) { return static_cast<QRgb>(cells[flag - 1]) - 1u; };
-        const QRgb keepTop = keep(TopWall);
-        const QRgb keepBottom = keep(BottomWall);
-        const QRgb keepRight = keep(RightWall);
-        const QRgb keepLeft = keep(LeftWall);
-        const int left = columns[k];
-        const int right = columns[k + 1];
-        for (int x = left; x <= right; ++x) {
-            put(topRow[x], keepTop);
-            put(bottomRow[x], keepBottom);
-        }
-        QRgb* pixel = topRow;
-        for (int y = top; y <= bottom; ++y, pixel += step) {
-            put(pixel[right], keepRight);
-            put(pixel[left], keepLeft);
-        }
+    const auto wall = [&](int x, QRgb keep) {
+        QRgb* pixel = topRow + x;
+        for (int y = top; y <= bottom; ++y, pixel += step) Put(*pixel, keep);
+    };
+    wall(columns[0], Keep(cells[LeftWall - 1]));
+    for (int k = 1; k < count; ++k) {
+        const std::int16_t* cell = cells + static_cast<std::size_t>(k) * kFlagCount;
+        wall(columns[k], Keep(static_cast<std::int16_t>(cell[LeftWall - 1] |
+                                                        cell[RightWall - 1 - kFlagCount])));
     }
+    wall(columns[count],
+         Keep(cells[static_cast<std::size_t>(count - 1) * kFlagCount + RightWall - 1]));
 }
 
 }  // namespace qw

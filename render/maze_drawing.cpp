@@ -52,9 +52,16 @@ void DrawRows(ProgramState& s, Effects& fx, CanvasSurface& canvas) {
     const std::vector<int> left = canvas.CornerColumns(kCanvasOriginX, s.cellWidth, s.gridColumns);
     const std::vector<int> top = canvas.CornerRows(kCanvasOriginY, s.cellHeight, s.gridRows);
     if (left.empty() || top.empty()) return DrawRows<CanvasSurface>(s, fx, canvas);
+    // Each wall once: a row of cells draws its upright walls and the level walls below it (with
+    // the top walls of the next row, the other halves of the same walls); the first row draws
+    // the maze's top edge too. Every row is whole when the next pause comes.
     EachRow(s, fx, [&](int row) {
         const auto r = static_cast<std::size_t>(row);
-        canvas.RowOfCellWalls(s.grid.Cell(row, 1), left.data(), s.gridColumns, top[r - 1], top[r]);
+        const i16* cells = s.grid.Cell(row, 1);
+        const i16* below = row < s.gridRows ? s.grid.Cell(row + 1, 1) : nullptr;
+        if (row == 1) canvas.LevelWalls(nullptr, cells, left.data(), s.gridColumns, top[0]);
+        canvas.UprightWalls(cells, left.data(), s.gridColumns, top[r - 1], top[r]);
+        canvas.LevelWalls(cells, below, left.data(), s.gridColumns, top[r]);
         canvas.CellWallsDrawn();
     });
 }

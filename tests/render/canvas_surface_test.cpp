@@ -244,6 +244,28 @@ TEST(CanvasSurface, MazeWallsAreThePixelsQPainterDraws) {
     }
 }
 
+TEST(CanvasSurface, WallsWhoseHalvesDisagreeAreDrawnFromEitherHalf) {
+    // Each wall is written once from the flags of both cells beside it: on a grid whose halves
+    // were set apart at random, every wall flag of 1 still shows, as line by line.
+    for (auto [rows, columns] : {std::pair{6, 6}, std::pair{31, 17}, std::pair{180, 180}}) {
+        ProgramState s = InitializedMaze(rows, columns);
+        RandomGenerator rng(static_cast<std::uint64_t>(rows));
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= columns; ++c)
+                for (int flag : {TopWall, RightWall, BottomWall, LeftWall})
+                    s.grid.Set(flag, r, c, rng.Draw() < 0.5 ? 1 : 0);
+        NullEffects fx;
+        RecordingSurface recording;
+        DrawMaze(s, fx, recording);
+        for (double ratio : {1.0, 2.0}) {
+            CanvasSurface canvas(kStandardLogicalDpi, ratio);
+            DrawMaze(s, fx, canvas);
+            EXPECT_EQ(DifferingPixels(canvas.image(), PaintedWithQPainter(recording, canvas)), 0)
+                << rows << " x " << columns << " at ratio " << ratio;
+        }
+    }
+}
+
 TEST(CanvasSurface, MazeCellsReachingBeyondTheCanvasAreClipped) {
     // Cells wider and taller than the canvas can show: the walls are drawn line by line then,
     // and cut at the edges.
