@@ -1,6 +1,6 @@
-// A worksheet of quirkwall-make: 20 mazes with their answer keys into one PDF, against a
-// reference that builds and searches the same mazes and puts the same pages into the same kind
-// of PDF with every wall its own line, drawn in one batch per page.
+// A worksheet of quirkwall-make: 20 mazes with their answer keys into one PDF, against
+// references that build and search the same mazes and put the same pages into the same kind of
+// PDF, the walls drawn in one batch per page: every wall its own line, or the walls' runs.
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "bench/wall_runs.h"
 #include "cli/make_command.h"
 #include "cli/make_options.h"
 #include "cli/maze_sheet.h"
@@ -75,9 +76,18 @@ class BatchedSurface : public qw::DrawingSurface {
     std::vector<QRectF> boxes;
 };
 
-// The same work with the walls unjoined: every maze built and searched from its seed, kept for
-// its answer page as the worksheet keeps it, and the same pages written.
-void BM_ReferenceWorksheetUnjoined(benchmark::State& state) {
+// How a reference worksheet draws the walls of a page.
+enum class ReferenceWalls {
+    // Every wall its own line, as the cell rule gives them.
+    Unjoined,
+    // The maximal runs, found by one pass over the grid.
+    Runs,
+};
+
+// The same work as the worksheet: every maze built and searched from its seed, kept for its
+// answer page as the worksheet keeps it, and the same pages written, the walls in one batch of
+// lines per page and the route's bars in one batch of boxes.
+void ReferenceWorksheet(benchmark::State& state, ReferenceWalls walls) {
     const int side = static_cast<int>(state.range(0));
     const QPageLayout layout = qw::cli::SheetLayout(QPageSize::A4, side, side);
     const QRectF area = qw::cli::PrintableTwips(layout);
@@ -101,7 +111,12 @@ void BM_ReferenceWorksheetUnjoined(benchmark::State& state) {
             const double scale =
                 std::min(area.width() / extent.width(), area.height() / extent.height());
             BatchedSurface surface;
-            qw::DrawPageWalls(s, surface);
+            if (walls == ReferenceWalls::Runs)
+                surface.lines = qw::test::ScannedWallRuns(
+                    s.grid, qw::kPageOriginX, qw::kPageOriginY, qw::kPageScale * s.cellWidth,
+                    qw::kPageScale * s.cellHeight);
+            else
+                qw::DrawPageWalls(s, surface);
             if (page >= kWorksheetMazes) qw::PrintSolution(s, surface);
             painter.save();
             painter.translate(area.center());
@@ -120,6 +135,15 @@ void BM_ReferenceWorksheetUnjoined(benchmark::State& state) {
     }
     ReportPages(state, pdf);
 }
+
+void BM_ReferenceWorksheetUnjoined(benchmark::State& state) {
+    ReferenceWorksheet(state, ReferenceWalls::Unjoined);
+}
 BENCHMARK(BM_ReferenceWorksheetUnjoined)->Arg(180)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_ReferenceWorksheetRuns(benchmark::State& state) {
+    ReferenceWorksheet(state, ReferenceWalls::Runs);
+}
+BENCHMARK(BM_ReferenceWorksheetRuns)->Arg(180)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 
+#include "bench/wall_runs.h"
 #include "engine/maze_build.h"
 #include "platform/alerts.h"
 #include "render/canvas_surface.h"
@@ -302,5 +305,39 @@ void BM_ReferencePrintUnjoined(benchmark::State& state) {
     PrintToPdf(state, qw::PrinterPage::Lines::Unjoined);
 }
 BENCHMARK(BM_ReferencePrintUnjoined)->Arg(180)->Unit(benchmark::kMillisecond);
+
+// The same page at its tightest: a PDF printer with the page's pen and scale, and the walls as
+// their maximal runs, found by one pass over the grid in memory order (the level runs of each
+// line of edges, and the upright runs of every column of edges carried from row to row), drawn
+// in one batch.
+void BM_ReferencePrintRuns(benchmark::State& state) {
+    const qw::ProgramState s = BuiltMaze(static_cast<int>(state.range(0)));
+    const int w = qw::kPageScale * s.cellWidth;
+    const int h = qw::kPageScale * s.cellHeight;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("runs.pdf");
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        const std::vector<QLine> runs =
+            qw::test::ScannedWallRuns(s.grid, qw::kPageOriginX, qw::kPageOriginY, w, h);
+        lines = runs.size();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        QPainter painter(&printer);
+        const qreal scale = static_cast<qreal>(printer.resolution()) / qw::kTwipsPerInch;
+        painter.scale(scale, scale);
+        QPen pen(Qt::black);
+        pen.setWidthF(qw::kPagePenTwips);
+        painter.setPen(pen);
+        painter.drawLines(runs.data(), static_cast<int>(runs.size()));
+        if (!painter.end()) state.SkipWithError("the page was not written");
+    }
+    if (!qw::test::SameAsMazeWallRuns(s.grid, qw::kPageOriginX, qw::kPageOriginY, w, h))
+        state.SkipWithError("the scanned runs are not the joined walls");
+    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_ReferencePrintRuns)->Arg(180)->Unit(benchmark::kMillisecond);
 
 }  // namespace

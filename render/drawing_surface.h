@@ -8,6 +8,8 @@
 
 namespace qw {
 
+class MazeGrid;
+
 struct Rgb {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
@@ -30,6 +32,10 @@ class DrawingSurface {
     // may draw them faster than a line of any slope.
     virtual void HorizontalLine(int x1, int x2, int y) { Line(x1, y, x2, y); }
     virtual void VerticalLine(int x, int y1, int y2) { Line(x, y1, x, y2); }
+    // The walls of every cell of `grid`, cell (row, column) with its top-left corner at
+    // (x + (column - 1) * w, y + (row - 1) * h): DrawCellWalls for each cell, row by row. A
+    // vector surface draws the same points as the runs of MazeWallRuns instead.
+    virtual void GridWalls(const MazeGrid& grid, int x, int y, int w, int h);
     // A filled box in the foreground colour covering the rectangle between two opposite
     // corners, both corners included.
     virtual void Box(int x1, int y1, int x2, int y2) = 0;

@@ -1,5 +1,7 @@
 #include "render/line_joining.h"
 
+#include "engine/maze_grid.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -110,6 +112,70 @@ std::vector<LineSegment> JoinCollinearLines(std::vector<LineSegment> lines) {
     JoinRuns(level, out, [](int y, int x1, int x2) { return LineSegment{x1, y, x2, y}; });
     JoinRuns(upright, out, [](int x, int y1, int y2) { return LineSegment{x, y1, x, y2}; });
     out.insert(out.end(), lines.begin(), lines.end());
+    return out;
+}
+
+std::vector<LineSegment> MazeWallRuns(const MazeGrid& grid, int x, int y, int w, int h) {
+    const int rows = grid.rows();
+    const int columns = grid.columns();
+    std::vector<LineSegment> out;
+    if (rows == 0 || columns == 0) return out;
+    if (w <= 0 || h <= 0) {
+        // Cells without width or height: walls of neighbours overlap in ways only the sort
+        // sorts out.
+        std::vector<LineSegment> walls;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= columns; ++c) {
+                const int left = x + (c - 1) * w;
+                const int top = y + (r - 1) * h;
+                const i16* cell = grid.Cell(r, c);
+                if (cell[TopWall - 1] == 1) walls.push_back({left, top, left + w, top});
+                if (cell[BottomWall - 1] == 1) walls.push_back({left, top + h, left + w, top + h});
+                if (cell[RightWall - 1] == 1) walls.push_back({left + w, top, left + w, top + h});
+                if (cell[LeftWall - 1] == 1) walls.push_back({left, top, left, top + h});
+            }
+        return JoinCollinearLines(std::move(walls));
+    }
+    // The wall between two cells shows where the flag of either is 1, as both are drawn. A run
+    // of walls along one line of edges is one line: neighbouring walls touch.
+    const auto scan = [&out](int count, auto wallAt, auto make) {
+        int start = -1;
+        for (int k = 0; k <= count; ++k) {
+            const bool wall = k < count && wallAt(k);
+            if (wall && start < 0) start = k;
+            if (!wall && start >= 0) {
+                out.push_back(make(start, k));
+                start = -1;
+            }
+        }
+    };
+    for (int edge = 0; edge <= rows; ++edge) {
+        const i16* above = edge >= 1 ? grid.Cell(edge, 1) : nullptr;
+        const i16* below = edge < rows ? grid.Cell(edge + 1, 1) : nullptr;
+        const int at = y + edge * h;
+        scan(
+            columns,
+            [&](int k) {
+                const auto cell = static_cast<std::size_t>(k) * kFlagCount;
+                return (above && above[cell + BottomWall - 1] == 1) ||
+                       (below && below[cell + TopWall - 1] == 1);
+            },
+            [&](int from, int to) {
+                return LineSegment{x + from * w, at, x + to * w, at};
+            });
+    }
+    for (int edge = 0; edge <= columns; ++edge) {
+        const int at = x + edge * w;
+        scan(
+            rows,
+            [&](int k) {
+                return (edge >= 1 && grid.Get(RightWall, k + 1, edge) == 1) ||
+                       (edge < columns && grid.Get(LeftWall, k + 1, edge + 1) == 1);
+            },
+            [&](int from, int to) {
+                return LineSegment{at, y + from * h, at, y + to * h};
+            });
+    }
     return out;
 }
 

@@ -25,6 +25,8 @@
 
 namespace qw {
 
+class MazeGrid;
+
 // A line between two points, both ends included, in twips (or any one integer unit).
 struct LineSegment {
     int x1 = 0;
@@ -37,5 +39,11 @@ struct LineSegment {
 // The fewest level and upright lines covering the same points as `lines`, plus its slanted
 // lines, in the order described above. Costs one sort of the lines.
 std::vector<LineSegment> JoinCollinearLines(std::vector<LineSegment> lines);
+
+// The walls that DrawCellWalls draws for every cell of `grid`, cell (row, column) with its
+// top-left corner at (x + (column - 1) * w, y + (row - 1) * h), joined: the lines that
+// JoinCollinearLines gives for them, in its order. The runs are found by scanning each line of
+// cell edges once, level ones top to bottom and upright ones left to right, without a sort.
+std::vector<LineSegment> MazeWallRuns(const MazeGrid& grid, int x, int y, int w, int h);
 
 }  // namespace qw

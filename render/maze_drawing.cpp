@@ -86,6 +86,12 @@ void DrawCellWalls(DrawingSurface& surface, int x, int y, int w, int h, const Ma
     CellWalls(surface, x, y, w, h, grid, row, column);
 }
 
+void DrawingSurface::GridWalls(const MazeGrid& grid, int x, int y, int w, int h) {
+    for (int r = 1; r <= grid.rows(); ++r)
+        for (int c = 1; c <= grid.columns(); ++c)
+            CellWalls(*this, x + (c - 1) * w, y + (r - 1) * h, w, h, grid, r, c);
+}
+
 void DrawMaze(ProgramState& s, Effects& fx, DrawingSurface& canvas) {
     DrawWholeMaze(s, fx, canvas);
 }

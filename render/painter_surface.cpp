@@ -112,10 +112,20 @@ void PainterSurface::SetGrid(int originX, int originY, int step) {
     gridStep_ = step > 0 ? step : 1;
 }
 
+void PainterSurface::GridWalls(const MazeGrid& grid, int x, int y, int w, int h) {
+    FlushLines();
+    PaintJoined(MazeWallRuns(grid, x, y, w, h));
+}
+
 void PainterSurface::FlushLines() {
     if (lines_.empty()) return;
     const std::vector<LineSegment> joined = JoinCollinearLines(std::move(lines_));
     lines_.clear();
+    PaintJoined(joined);
+}
+
+void PainterSurface::PaintJoined(const std::vector<LineSegment>& joined) {
+    if (joined.empty()) return;
     const auto onGrid = [this](const LineSegment& l) {
         return (l.x1 - gridX_) % gridStep_ == 0 && (l.x2 - gridX_) % gridStep_ == 0 &&
                (l.y1 - gridY_) % gridStep_ == 0 && (l.y2 - gridY_) % gridStep_ == 0;

@@ -22,6 +22,8 @@ class PainterSurface final : public DrawingSurface {
 
     void Line(int x1, int y1, int x2, int y2) override;
     void Line(int x1, int y1, int x2, int y2, Rgb colour) override;
+    // The runs of MazeWallRuns, painted at once.
+    void GridWalls(const MazeGrid& grid, int x, int y, int w, int h) override;
     void Box(int x1, int y1, int x2, int y2) override;
     void Clear() override {}
     // Paints what is held back; the document itself belongs to the painter's owner.
@@ -37,6 +39,8 @@ class PainterSurface final : public DrawingSurface {
 
   private:
     void FlushLines();
+    // Paints lines that are joined already.
+    void PaintJoined(const std::vector<LineSegment>& joined);
     void FlushBoxes();
 
     QPainter& painter_;

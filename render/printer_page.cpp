@@ -12,9 +12,6 @@ namespace qw {
 
 namespace {
 
-// Wall lines on paper: 1/288 inch, thin but clearly visible at any printer resolution.
-constexpr qreal kPagePenTwips = 5.0;
-
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
@@ -69,13 +66,24 @@ bool PrinterPage::Begin() {
 
 void PrinterPage::FlushLines() {
     if (pending_.empty()) return;
-    std::vector<QLine> lines;
     const std::vector<LineSegment> joined =
         lines_ == Lines::Joined ? JoinCollinearLines(std::move(pending_)) : std::move(pending_);
     pending_.clear();
-    lines.reserve(joined.size());
-    for (const LineSegment& l : joined) lines.emplace_back(l.x1, l.y1, l.x2, l.y2);
+    DrawLines(joined);
+}
+
+void PrinterPage::DrawLines(const std::vector<LineSegment>& segments) {
+    std::vector<QLine> lines;
+    lines.reserve(segments.size());
+    for (const LineSegment& l : segments) lines.emplace_back(l.x1, l.y1, l.x2, l.y2);
     painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
+}
+
+void PrinterPage::GridWalls(const MazeGrid& grid, int x, int y, int w, int h) {
+    if (lines_ == Lines::Unjoined) return DrawingSurface::GridWalls(grid, x, y, w, h);
+    if (!Begin()) return;
+    FlushLines();
+    DrawLines(MazeWallRuns(grid, x, y, w, h));
 }
 
 void PrinterPage::Line(int x1, int y1, int x2, int y2) {

@@ -15,11 +15,15 @@
 
 namespace qw {
 
+// Wall lines on paper: 1/288 inch, thin but clearly visible at any printer resolution.
+inline constexpr qreal kPagePenTwips = 5.0;
+
 // One document of one or more drawings on a QPrinter: the first drawing begins the document,
 // EndDocument() completes it and sends it. Twips are scaled by the printer's resolution; the
 // origin is the top-left corner of the printable area. Foreground lines are collected and
 // reach the painter joined (JoinCollinearLines) just before the next box, coloured line or the
-// end of the document, so the page holds a few long lines where the walls were many short ones.
+// end of the document, and the walls of a grid go as their runs (MazeWallRuns), so the page
+// holds a few long lines where the walls were many short ones.
 class PrinterPage : public DrawingSurface {
   public:
     // Whether foreground lines are joined before they reach the painter. Unjoined, every line
@@ -35,6 +39,8 @@ class PrinterPage : public DrawingSurface {
 
     void Line(int x1, int y1, int x2, int y2) override;
     void Line(int x1, int y1, int x2, int y2, Rgb colour) override;
+    // Joined, the runs of MazeWallRuns; unjoined, every cell's walls.
+    void GridWalls(const MazeGrid& grid, int x, int y, int w, int h) override;
     void Box(int x1, int y1, int x2, int y2) override;
     void Clear() override {}
     Result EndDocument() override;
@@ -45,6 +51,7 @@ class PrinterPage : public DrawingSurface {
     // Begins the document on the first drawing; false once beginning has failed.
     bool Begin();
     void FlushLines();
+    void DrawLines(const std::vector<LineSegment>& lines);
 
     QPrinter printer_;
     QPainter painter_;

@@ -27,13 +27,8 @@ void ReportNotPrinted(Effects& fx, Alerts& alerts, const std::string& why) {
 }  // namespace
 
 void DrawPageWalls(const ProgramState& s, DrawingSurface& page) {
-    const int w = kPageScale * s.cellWidth;
-    const int h = kPageScale * s.cellHeight;
-    for (int r = 1; r <= s.gridRows; ++r) {
-        const int y = kPageOriginY + (r - 1) * h;
-        for (int j = 1; j <= s.gridColumns; ++j)
-            DrawCellWalls(page, kPageOriginX + (j - 1) * w, y, w, h, s.grid, r, j);
-    }
+    page.GridWalls(s.grid, kPageOriginX, kPageOriginY, kPageScale * s.cellWidth,
+                   kPageScale * s.cellHeight);
 }
 
 void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) {

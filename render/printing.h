@@ -14,7 +14,7 @@ inline constexpr const char* kStatusFinalizing =
     " Status:  Finalizing the Printing of your maze...";
 
 // The walls of the built maze at the page placement: every cell by the one cell rule, at twice
-// the screen scale, row by row.
+// the screen scale, row by row (DrawingSurface::GridWalls; a vector page draws them joined).
 void DrawPageWalls(const ProgramState& s, DrawingSurface& page);
 
 // Prints the walls of the built maze, and the stored solution when printWithSolution is 1, on

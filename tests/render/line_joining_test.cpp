@@ -101,5 +101,47 @@ TEST(JoinCollinearLines, MazeWallsCoverTheSamePointsWithFarFewerLines) {
     EXPECT_LT(joined.size() * 3, walls.size());
 }
 
+// Every cell's walls as DrawCellWalls draws them, cell by cell.
+Lines CellByCell(const ProgramState& s, int x, int y, int w, int h) {
+    RecordingSurface page;
+    for (int r = 1; r <= s.gridRows; ++r)
+        for (int c = 1; c <= s.gridColumns; ++c)
+            DrawCellWalls(page, x + (c - 1) * w, y + (r - 1) * h, w, h, s.grid, r, c);
+    Lines walls;
+    for (const DrawCall& l : page.calls) walls.push_back({l.x1, l.y1, l.x2, l.y2});
+    return walls;
+}
+
+TEST(MazeWallRuns, AreTheJoinedWallsOfEveryCellInTheirOrder) {
+    struct Case {
+        const char* name;
+        int rows, columns, w, h;
+        bool scrambled;  // the halves of the walls set apart at random
+    };
+    const Case cases[] = {
+        {"smallest maze", 6, 6, 1250, 1250, false},
+        {"largest maze at the page placement", 180, 180, 2 * 41, 2 * 41, false},
+        {"tall cells", 180, 6, 40, 1250, false},
+        {"wide cells", 7, 23, 900, 30, false},
+        {"scrambled halves", 31, 17, 150, 170, true},
+        {"scrambled largest grid", 180, 180, 82, 82, true},
+        {"cells without height", 9, 11, 300, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState s = BuiltMaze(c.rows, c.columns, 17);
+        if (c.scrambled) {
+            RandomGenerator rng(static_cast<std::uint64_t>(c.rows * c.columns));
+            for (int r = 1; r <= c.rows; ++r)
+                for (int col = 1; col <= c.columns; ++col)
+                    for (int flag : {TopWall, RightWall, BottomWall, LeftWall})
+                        s.grid.Set(flag, r, col, rng.Draw() < 0.5 ? 1 : 0);
+        }
+        const Lines runs = MazeWallRuns(s.grid, 600, 2000, c.w, c.h);
+        EXPECT_EQ(runs, JoinCollinearLines(CellByCell(s, 600, 2000, c.w, c.h)));
+        EXPECT_FALSE(runs.empty());
+    }
+}
+
 }  // namespace
 }  // namespace qw::test
