@@ -20,9 +20,6 @@ namespace qw {
 
 namespace {
 
-constexpr double kTitlePoints = 24;
-constexpr double kEditionPoints = 12;
-
 // A label of the splash in its design font, made smaller where the stand-in face is too wide
 // for the label.
 QLabel* MakeSplashLabel(QWidget* parent, const char* name, const char* text, const TwipsBox& place,
@@ -105,9 +102,9 @@ SplashWindow::SplashWindow(ProgramState& state, SoundPlayer& clickSound, SplashS
     logo2_->setAccessibleName(QStringLiteral("Vexmoorland logo"));
 
     MakeSplashLabel(frame, "Label1", kSplashTitleText, kSplashLayout.title,
-                    DesignFont(kTitlePoints, true));
+                    DesignFont(kSplashTitlePoints, true));
     MakeSplashLabel(frame, "Label2", kSplashEditionText, kSplashLayout.edition,
-                    DesignFont(kEditionPoints, true));
+                    DesignFont(kSplashEditionPoints, true));
     MakeSplashLabel(frame, "Label4", kSplashMakerNotice, kSplashLayout.maker, noticeFont);
     MakeSplashLabel(frame, "Label3", kSplashSecondNotice, kSplashLayout.notice, noticeFont);
 

@@ -24,6 +24,9 @@ inline constexpr const char* kSplashTitleText = "Quirkwall 4.0r";
 inline constexpr const char* kSplashEditionText = "32-bit version for Windows95";
 inline constexpr const char* kSplashMakerNotice = "Copyright (c) Vexmoorland";
 inline constexpr const char* kSplashSecondNotice = "Mazes to make, solve and print.";
+// The bold design type of the title and of the edition, in points.
+inline constexpr double kSplashTitlePoints = 24;
+inline constexpr double kSplashEditionPoints = 12;
 
 // bltwork: never shown. Its two pictures take the size of the bitmap loaded into them.
 class BltWork : public QWidget {

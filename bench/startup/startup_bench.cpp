@@ -1,4 +1,5 @@
-// From start to the first window painted: the program against a bare Qt window, each started as
+// From start to the first window painted: the program against a plain Qt program that shows the
+// same first window (the reference of the ratio), and against a bare Qt window, each started as
 // a process many times on an X server of the benchmark's own. The program runs in a working
 // directory of its own whose settings file has the sound off, so that nothing but the start-up
 // itself is timed; its first window is whichever it shows first. The bare window has the size
@@ -85,7 +86,13 @@ BENCHMARK(BM_StartToFirstPaint_Program)->Apply(StartsOfOneProgram);
 void BM_StartToFirstPaint_BareWindow(benchmark::State& state) { Time(state, ReferenceWindow()); }
 BENCHMARK(BM_StartToFirstPaint_BareWindow)->Apply(StartsOfOneProgram);
 
-// Not the reference of the ratio: the floor of any first window that shows text.
+// The reference of the ratio: the same first window made the plain way, at the same place.
+void BM_StartToFirstPaint_PlainSplash(benchmark::State& state) {
+    Time(state, {QW_PLAIN_SPLASH_PATH, std::to_string(firstLeft), std::to_string(firstTop)});
+}
+BENCHMARK(BM_StartToFirstPaint_PlainSplash)->Apply(StartsOfOneProgram);
+
+// The floor of any first window that shows text.
 void BM_StartToFirstPaint_BareWindowWithText(benchmark::State& state) {
     std::vector<std::string> argv = ReferenceWindow();
     argv.push_back(kReferenceText);
