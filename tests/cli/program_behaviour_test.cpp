@@ -186,11 +186,11 @@ QByteArray OnTerminal(const QString& workingDir, const QStringList& arguments) {
 }
 
 TEST_F(Terminal, LongWorkShowsABarUnlessQuiet) {
-    // About two seconds of work.
-    const QStringList work{"--size", "180x180",      "--count", "30",      "--seed",
+    // About two seconds of work: 160 pages.
+    const QStringList work{"--size", "180x180",      "--count", "80",      "--seed",
                            "1",      "--answer-key", "-o",      "long.pdf"};
     const QByteArray shown = OnTerminal(dir_.path(), work);
-    EXPECT_TRUE(shown.contains("/60")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("/160")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("\r[")) << shown.toStdString();
     EXPECT_EQ(OnTerminal(dir_.path(), work + QStringList{"--quiet"}), "");
     // Short work, and work with standard error not on a terminal, show nothing.
