@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
             qw::MakeStartFailureBox(entered)->exec();
             return 1;
         }
+        qw::TakeOverFormerFiles(qw::FormerDataFolder(), qw::DataFolder());
     }
     // The program ends through its exit sequence only, never because a window was closed.
     QApplication::setQuitOnLastWindowClosed(false);

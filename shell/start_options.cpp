@@ -3,11 +3,15 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <cstring>
+
+#include "settings/exit_time_file.h"
+#include "settings/settings_file.h"
 
 namespace qw {
 
@@ -60,6 +64,21 @@ StartOptions ReadStartOptions(const QCoreApplication& app) {
 QString DataFolder() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
         .filePath(QString::fromLatin1(kProgramName));
+}
+
+QString FormerDataFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QString::fromLatin1(kProgramName));
+}
+
+void TakeOverFormerFiles(const QString& former, const QString& folder) {
+    for (const char* name : {kSettingsFileName, kExitTimeFileName}) {
+        const QString from = QDir(former).filePath(QString::fromLatin1(name));
+        const QString to = QDir(folder).filePath(QString::fromLatin1(name));
+        const QFileInfo source(from);
+        if (!source.isFile() || source.isSymLink() || QFileInfo::exists(to)) continue;
+        QFile::rename(from, to);
+    }
 }
 
 QString PicturesFolder() {

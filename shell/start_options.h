@@ -44,6 +44,16 @@ StartOptions ReadStartOptions(const QCoreApplication& app);
 // into ~/.local/share/quirkwall).
 QString DataFolder();
 
+// The folder where menu starts of earlier versions kept the settings file and the exit-time
+// file: "quirkwall" under the user's data directory ($XDG_DATA_HOME, by default ~/.local/share).
+QString FormerDataFolder();
+
+// Moves the settings file and the exit-time file from `former` into `folder`, each one that is a
+// regular file there and not yet in `folder`; nothing else of `former` (with an install into
+// ~/.local it holds the shipped files) is touched. A file that cannot be moved stays where it
+// is: the program then starts as on its first day.
+void TakeOverFormerFiles(const QString& former, const QString& folder);
+
 // Where Save As starts after a start from the menu: the user's pictures folder as the desktop
 // names it ($XDG_PICTURES_DIR in user-dirs.dirs, as xdg-user-dir PICTURES answers), when it
 // exists, else the home folder.

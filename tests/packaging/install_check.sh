@@ -107,11 +107,12 @@ opened_from_data() {
 export PULSE_SERVER="unix:$WORK/no-sound-server"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 
-# Offscreen, from an empty folder, in its own folder where the settings already are: the
-# splash reads the logos and the start-up sound from the install.
+# Offscreen, from an empty folder, with the settings where a menu start of an earlier version
+# left them: they are moved into the program's own folder, and the splash reads the logos and
+# the start-up sound from the install.
 HOME_ONE=$WORK/home-one
-mkdir -p "$HOME_ONE/.config/quirkwall" "$WORK/empty"
-settings_file 1 >"$HOME_ONE/.config/quirkwall/Quirkwall ini.ini"
+mkdir -p "$HOME_ONE/.local/share/quirkwall" "$WORK/empty"
+settings_file 1 >"$HOME_ONE/.local/share/quirkwall/Quirkwall ini.ini"
 (cd "$WORK/empty" && HOME=$HOME_ONE QT_QPA_PLATFORM=offscreen \
     exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME strace -f -qq -e trace=openat -o "$WORK/trace" \
     "$QUIRKWALL" --in-data-folder) >"$WORK/program.log" 2>&1 &
@@ -123,6 +124,8 @@ done
 opened_from_data libquirkwall-sound-server.so "$PREFIX/lib/quirkwall/modules"
 stop_traced
 [ -z "$(ls -A "$WORK/empty")" ] || fail "the program wrote into the folder it was started from"
+[ -f "$HOME_ONE/.config/quirkwall/Quirkwall ini.ini" ] && [ -z "$(ls -A "$HOME_ONE/.local/share/quirkwall")" ] ||
+    fail "the earlier settings file was not moved into ~/.config/quirkwall"
 
 # In an X server, from the desktop entry's command, started in a fresh home folder as the menu
 # does: the first start makes its own folder under ~/.config and writes the settings file there

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -76,6 +77,56 @@ TEST_F(StartFoldersTest, PicturesFolderIsTheDesktopsPicturesFolderWhenItExistsEl
     EXPECT_EQ(PicturesFolder(), Home());
     MakeFolder("Bilder");
     EXPECT_EQ(PicturesFolder(), Home("Bilder"));
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+TEST_F(StartFoldersTest, FilesOfTheFormerFolderMoveOnceAndShippedFilesStay) {
+    EXPECT_EQ(FormerDataFolder(), Home(".local/share/quirkwall"));
+    MakeFolder(".local/share/quirkwall");
+    MakeFolder(".config/quirkwall");
+    const QDir former(Home(".local/share/quirkwall"));
+    const QDir folder(Home(".config/quirkwall"));
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    write(former.filePath("Quirkwall ini.ini"), "old settings");
+    write(former.filePath("qw35.ini"), "old exit-time file");
+    write(former.filePath("qwlogo1.bmp"), "shipped");  // an install into ~/.local
+
+    TakeOverFormerFiles(former.path(), folder.path());
+    EXPECT_EQ(Contents(folder.filePath("Quirkwall ini.ini")), "old settings");
+    EXPECT_EQ(Contents(folder.filePath("qw35.ini")), "old exit-time file");
+    EXPECT_FALSE(former.exists("Quirkwall ini.ini"));
+    EXPECT_FALSE(former.exists("qw35.ini"));
+    EXPECT_EQ(Contents(former.filePath("qwlogo1.bmp")), "shipped");
+    EXPECT_FALSE(folder.exists("qwlogo1.bmp"));
+
+    // A file the folder has already is never replaced; the former one stays as it was.
+    write(former.filePath("Quirkwall ini.ini"), "older settings");
+    TakeOverFormerFiles(former.path(), folder.path());
+    EXPECT_EQ(Contents(folder.filePath("Quirkwall ini.ini")), "old settings");
+    EXPECT_EQ(Contents(former.filePath("Quirkwall ini.ini")), "older settings");
+}
+
+TEST_F(StartFoldersTest, OnlyRegularFilesOfTheFormerFolderMove) {
+    MakeFolder(".local/share/quirkwall/qw35.ini");  // a folder of that name
+    MakeFolder(".config/quirkwall");
+    const QDir former(Home(".local/share/quirkwall"));
+    const QDir folder(Home(".config/quirkwall"));
+    QFile target(Home("elsewhere.ini"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.close();
+    ASSERT_TRUE(QFile::link(target.fileName(), former.filePath("Quirkwall ini.ini")));
+    TakeOverFormerFiles(former.path(), folder.path());
+    EXPECT_TRUE(QFileInfo(former.filePath("qw35.ini")).isDir());
+    EXPECT_TRUE(QFileInfo(former.filePath("Quirkwall ini.ini")).isSymLink());
+    EXPECT_TRUE(folder.isEmpty());
 }
 
 // The folder the file dialog shows when it opens, read while it is open; then cancelled.
