@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,6 +34,8 @@
 #include "cli/output_target.h"
 #include "cli/progress_bar.h"
 #include "engine/units.h"
+#include "maze/difficulty.h"
+#include "maze/measures.h"
 #include "render/print_system.h"
 #include "render/system_printer.h"
 
@@ -121,7 +126,31 @@ class MazeMaker {
           keep_(std::max(1L, kKeptCells / (static_cast<long>(o.columns) * o.rows))) {}
 
     std::uint64_t SeedOf(int number) const {
+        if (!chosen_.empty()) return chosen_[static_cast<std::size_t>(number - 1)];
         return firstSeed_ + static_cast<std::uint64_t>(number - 1);
+    }
+
+    // With a level of difficulty, takes for each maze in turn the first seed from where the one
+    // before left off whose maze is of that level; false when none was found within
+    // kMostCandidates seeds.
+    static constexpr int kMostCandidates = 100000;
+    bool ChooseSeeds() {
+        if (!o_.difficulty) return true;
+        const maze::LevelBands bands = maze::CalibrateBands(
+            [this](std::uint64_t seed) { return MakeMaze(spec_, seed, false).graph; });
+        std::uint64_t seed = firstSeed_;
+        for (int k = 1; k <= o_.count; ++k) {
+            for (int tries = 0;; ++tries, ++seed) {
+                if (tries == kMostCandidates) return false;
+                SheetMaze m = MakeMaze(spec_, seed, true);
+                if (!maze::InLevel(bands, *o_.difficulty, maze::Measure(m.graph, m.route)))
+                    continue;
+                chosen_.push_back(seed++);
+                Keep(k, std::move(m));
+                break;
+            }
+        }
+        return true;
     }
 
     SheetMaze& Get(const PageRef& page) {
@@ -178,12 +207,70 @@ class MazeMaker {
     const MakeOptions& o_;
     MazeSpec spec_;
     std::uint64_t firstSeed_;
+    std::vector<std::uint64_t> chosen_;
     long keep_;
     Kept kept_;
     std::future<SheetMaze> building_;
     int buildingNumber_ = 0;
     std::future<void> solving_;
 };
+
+// The measures of maze `number` as one line, or as one JSON object.
+QString StatsLine(int number, std::uint64_t seed, const maze::MazeMeasures& m) {
+    return QStringLiteral(
+               "maze %1 seed %2: route %3 of %4 cells (%5%), %6 dead ends, %7 junctions on the "
+               "route, %8 side branches %9 cells deep on average, %10 turns; a random walk takes "
+               "%11 steps on average, a wall-follower %12")
+        .arg(number)
+        .arg(seed)
+        .arg(m.routeLength)
+        .arg(m.cells)
+        .arg(100 * m.routeShare, 0, 'f', 1)
+        .arg(m.deadEnds)
+        .arg(m.junctions)
+        .arg(m.branches)
+        .arg(m.meanBranchDepth, 0, 'f', 2)
+        .arg(m.turns)
+        .arg(m.wanderSteps, 0, 'f', 0)
+        .arg(m.wallFollowerSteps);
+}
+
+QJsonObject StatsObject(int number, std::uint64_t seed, const MakeOptions& o,
+                        const maze::MazeMeasures& m) {
+    return {{"maze", number},
+            {"seed", QString::number(seed)},
+            {"kind", QLatin1String(KindName(o.kind))},
+            {"columns", o.columns},
+            {"rows", o.rows},
+            {"cells", m.cells},
+            {"routeLength", m.routeLength},
+            {"routeShare", m.routeShare},
+            {"deadEnds", m.deadEnds},
+            {"junctions", m.junctions},
+            {"branches", m.branches},
+            {"meanBranchDepth", m.meanBranchDepth},
+            {"turns", m.turns},
+            {"randomWalkSteps", m.wanderSteps},
+            {"wallFollowerSteps", m.wallFollowerSteps}};
+}
+
+// Writes the measures of every maze of the run to `out`; false when the writing failed.
+bool WriteStats(const MakeOptions& o, MazeMaker& maker, std::FILE* out) {
+    QByteArray text;
+    QJsonArray all;
+    for (int k = 1; k <= o.count; ++k) {
+        SheetMaze& m = maker.Get({k, true});
+        const maze::MazeMeasures measures = maze::Measure(m.graph, m.route);
+        if (o.stats == MakeOptions::Stats::Json)
+            all.append(StatsObject(k, maker.SeedOf(k), o, measures));
+        else
+            text += StatsLine(k, maker.SeedOf(k), measures).toUtf8() + '\n';
+    }
+    if (o.stats == MakeOptions::Stats::Json) text = QJsonDocument(all).toJson();
+    return std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out) ==
+               static_cast<std::size_t>(text.size()) &&
+           std::fflush(out) == 0;
+}
 
 // The title of the run's document and of its print job.
 QString DocumentTitle(const MakeOptions& o) {
@@ -489,7 +576,9 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
     if (!o.seed && !o.quiet)
         Say(streams.err, QStringLiteral("seed %1 (the same mazes again: --seed %1)").arg(seed));
 
-    const std::vector<OutputFile> files = PlanFiles(o);
+    // The measures alone, without an output name: the mazes do not go to standard output too.
+    const bool statsOnly = o.stats != MakeOptions::Stats::None && o.output.isEmpty() && !o.print;
+    const std::vector<OutputFile> files = statsOnly ? std::vector<OutputFile>{} : PlanFiles(o);
     int units = 0;
     for (const OutputFile& f : files) units += static_cast<int>(f.pages.size());
     if (o.print) units += static_cast<int>(AllPages(o).size());
@@ -497,6 +586,13 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
 
     MemoryReserve reserve;
     MazeMaker maker(o, seed);
+    if (!maker.ChooseSeeds()) {
+        Say(streams.err, QStringLiteral("no %1 maze found in %2 seeds from %3")
+                             .arg(QLatin1String(maze::DifficultyName(*o.difficulty)))
+                             .arg(MazeMaker::kMostCandidates)
+                             .arg(seed));
+        return kExitFailure;
+    }
     const QPageLayout layout = SheetLayout(o.page, o.columns, o.rows);
     for (const OutputFile& f : files) {
         if (const auto why = Emit(f, o, layout, maker, progress, streams, reserve)) {
@@ -513,6 +609,10 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
         }
     }
     progress.Finish();
+    if (o.stats != MakeOptions::Stats::None && !WriteStats(o, maker, streams.out)) {
+        Say(streams.err, QStringLiteral("cannot write to standard output"));
+        return kExitFailure;
+    }
     return kExitSuccess;
 }
 

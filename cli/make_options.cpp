@@ -97,6 +97,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                       .arg(KindNames(), QLatin1String(KindName(kDefaultKind))),
                                   "NAME");
     const QCommandLineOption listKinds("list-kinds", "Lists the maze kinds and ends.");
+    const QCommandLineOption difficulty(
+        "difficulty",
+        "easy, medium or hard: only mazes whose solvers' steps fall in that level's band for "
+        "the size and kind, from successive seeds (default: any maze).",
+        "LEVEL");
+    const QCommandLineOption stats("stats",
+                                   "Prints the measures of each maze on standard output, a line "
+                                   "each, or as JSON with --stats=json; without -o, only them "
+                                   "(default: none).");
     const QCommandLineOption seed("seed",
                                   "Makes maze 1 from seed S, maze k from S + k - 1; without it a "
                                   "seed is drawn and shown.",
@@ -121,10 +130,18 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                    "TEXT");
     const QCommandLineOption print("print", "Sends the pages to the default printer as well.");
     const QCommandLineOption quiet({"q", "quiet"}, "Shows no progress and no drawn seed.");
-    parser.addOptions({help, version, size, count, kind, listKinds, seed, answerKey, format, output,
-                       page, title, print, quiet});
+    parser.addOptions({help, version, size, count, kind, listKinds, difficulty, stats, seed,
+                       answerKey, format, output, page, title, print, quiet});
 
-    if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+    // --stats=json is the one option with a value of its own after an equals sign.
+    QStringList given = arguments;
+    bool statsJson = false;
+    for (qsizetype i = 1; i < given.size(); ++i)
+        if (given[i] == QLatin1String("--stats=json")) {
+            given[i] = QStringLiteral("--stats");
+            statsJson = true;
+        }
+    if (!parser.parse(given)) return UsageError{parser.errorText()};
     if (parser.isSet(help)) return ShowHelp{parser.helpText()};
     if (parser.isSet(version))
         return ShowVersion{QStringLiteral("quirkwall-make %1").arg(QStringLiteral(QW_VERSION))};
@@ -159,6 +176,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                   .arg(parser.value(kind), KindNames())};
         o.kind = *k;
     }
+    if (parser.isSet(difficulty)) {
+        const auto level = maze::DifficultyNamed(parser.value(difficulty).toStdString());
+        if (!level)
+            return UsageError{QStringLiteral("unknown difficulty '%1': give easy, medium or hard")
+                                  .arg(parser.value(difficulty))};
+        o.difficulty = *level;
+    }
+    if (parser.isSet(stats))
+        o.stats = statsJson ? MakeOptions::Stats::Json : MakeOptions::Stats::Lines;
     if (parser.isSet(seed)) {
         bool ok = false;
         const QString text = parser.value(seed);

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "cli/maze_kinds.h"
+#include "maze/difficulty.h"
 
 namespace qw::cli {
 
@@ -36,6 +37,11 @@ struct MakeOptions {
     int rows = kDefaultSide;
     int count = 1;
     MazeKind kind = kDefaultKind;
+    // Mazes of this level only, taken from successive seeds; any maze without it.
+    std::optional<maze::Difficulty> difficulty;
+    // The measures of each maze on standard output: none, a line each, or JSON.
+    enum class Stats { None, Lines, Json };
+    Stats stats = Stats::None;
     // The seed of maze 1; maze k is made from seed + k - 1. Drawn when not given.
     std::optional<std::uint64_t> seed;
     bool answerKey = false;

@@ -29,6 +29,59 @@ int BranchDepth(const MazeGraph& g, CellId from, CellId root, std::vector<CellId
 
 }  // namespace
 
+int WallFollowerSteps(const MazeGraph& g) {
+    CellId here = g.entrance;
+    // The side of the cell it came in by; the hand goes to the wall after it, clockwise.
+    std::size_t came = 0;
+    const std::vector<WallId>& first = g.CellAt(here).walls;
+    for (std::size_t k = 0; k < first.size(); ++k)
+        if (first[k] == g.entranceWall) came = k;
+    int steps = 0;
+    // A perfect maze is walked in at most two passes of each wall.
+    const int limit = 2 * g.WallCount() + 1;
+    while (here != g.exit && steps < limit) {
+        const std::vector<WallId>& walls = g.CellAt(here).walls;
+        for (std::size_t turn = 1; turn <= walls.size(); ++turn) {
+            const WallId w = walls[(came + turn) % walls.size()];
+            const auto next = g.IsOpen(w) ? g.Across(w, here) : std::nullopt;
+            if (!next) continue;
+            const std::vector<WallId>& back = g.CellAt(*next).walls;
+            for (std::size_t k = 0; k < back.size(); ++k)
+                if (back[k] == w) came = k;
+            here = *next;
+            ++steps;
+            break;
+        }
+    }
+    return steps;
+}
+
+double WanderSteps(const MazeGraph& g, const std::vector<CellId>& route) {
+    // On a tree, the walk crosses the route's edge from cell i to i + 1 for good after
+    // 2 * (cells on the entrance side) - 1 steps on average: the cells of the route up to i
+    // and every branch hanging from them.
+    std::vector<char> reached(static_cast<std::size_t>(g.CellCount()), 0);
+    for (CellId c : route) reached[Index(c)] = 1;
+    std::vector<CellId> todo;
+    double steps = 0;
+    long behind = 0;
+    for (std::size_t i = 0; i + 1 < route.size(); ++i) {
+        todo.assign(1, route[i]);
+        while (!todo.empty()) {
+            const CellId c = todo.back();
+            todo.pop_back();
+            ++behind;
+            g.EachPassage(c, [&](WallId, CellId n) {
+                if (reached[Index(n)]) return;
+                reached[Index(n)] = 1;
+                todo.push_back(n);
+            });
+        }
+        steps += 2.0 * static_cast<double>(behind) - 1;
+    }
+    return steps;
+}
+
 MazeMeasures Measure(const MazeGraph& g, const std::vector<CellId>& route) {
     MazeMeasures m;
     m.cells = g.CellCount();
@@ -65,6 +118,8 @@ MazeMeasures Measure(const MazeGraph& g, const std::vector<CellId>& route) {
         const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
         if (lengths > 0 && (ux * vx + uy * vy) / lengths < limit) ++m.turns;
     }
+    m.wanderSteps = WanderSteps(g, route);
+    m.wallFollowerSteps = WallFollowerSteps(g);
     return m;
 }
 

@@ -26,7 +26,20 @@ struct MazeMeasures {
     double meanBranchDepth = 0;
     // Changes of direction between the centres of successive route cells.
     int turns = 0;
+    // What two solvers who know nothing of the maze pay: the steps a random walk from the
+    // entrance takes to the exit, on average over all walks (worked out exactly on the tree), and
+    // the steps of a solver who keeps a hand on the wall at its left.
+    double wanderSteps = 0;
+    int wallFollowerSteps = 0;
 };
+
+// The steps of a solver who goes in at the entrance and keeps its left hand on the wall until
+// it reaches the exit cell; the walls of every cell must run round it clockwise on the page.
+int WallFollowerSteps(const MazeGraph& g);
+// The mean steps of a random walk from the entrance cell to the exit cell, each step to a
+// neighbour through an open wall, all of them equally likely; `route` is the maze's route and
+// the maze must be perfect.
+double WanderSteps(const MazeGraph& g, const std::vector<CellId>& route);
 
 // `route` is the maze's route from entrance to exit (FindRoute).
 MazeMeasures Measure(const MazeGraph& g, const std::vector<CellId>& route);

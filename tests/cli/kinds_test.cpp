@@ -1,6 +1,10 @@
 // Every maze kind of quirkwall-make, run as the user runs it and read back from its files.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "cli/maze_kinds.h"
 #include "tests/cli/program_support.h"
 
@@ -102,6 +106,93 @@ TEST_F(ProgramTest, ListKindsNamesEachKindWithItsCharacter) {
     EXPECT_EQ(bad.ErrLines().size(), 1);
     EXPECT_TRUE(bad.ErrLines().value(0).contains("spiral"));
     EXPECT_TRUE(bad.out.isEmpty());
+}
+
+}  // namespace
+}  // namespace qw::test
+
+namespace qw::test {
+namespace {
+
+QJsonArray StatsOf(const RunResult& r) {
+    const QJsonDocument doc = QJsonDocument::fromJson(r.out);
+    EXPECT_TRUE(doc.isArray()) << r.out.toStdString();
+    return doc.array();
+}
+
+class Measures : public ProgramTest {};
+
+TEST_F(Measures, StatsAloneDescribeEachMazeAndAgreeWithItsText) {
+    const QStringList maze = {"--kind", "prim", "--size", "20x15", "--seed", "70"};
+    const RunResult json = Make(maze + QStringList{"--count", "3", "--stats=json"});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonArray all = StatsOf(json);
+    ASSERT_EQ(all.size(), 3);
+    const RunResult lines = Make(maze + QStringList{"--count", "3", "--stats"});
+    ASSERT_EQ(lines.status, 0);
+    const QStringList text = TextLines(lines.out);
+    ASSERT_EQ(text.size(), 3) << "one line a maze, and no maze";
+    for (int k = 0; k < 3; ++k) {
+        const QJsonObject m = all[k].toObject();
+        EXPECT_EQ(m["maze"].toInt(), k + 1);
+        EXPECT_EQ(m["seed"].toString(), QString::number(70 + k));
+        EXPECT_EQ(m["kind"].toString(), "prim");
+        EXPECT_EQ(m["cells"].toInt(), 300);
+        // The route of the maze as its own text shows it.
+        const RunResult one = Make({"--kind", "prim", "--size", "20x15", "--seed",
+                                    QString::number(70 + k), "--answer-key"});
+        const QStringList mazeText = TextLines(one.out);
+        const TextMaze answer = ParseMazeText(mazeText.mid(32), 20, 15);
+        ASSERT_EQ(answer.fault, "");
+        EXPECT_EQ(m["routeLength"].toInt(), static_cast<int>(answer.marked.size()));
+        EXPECT_DOUBLE_EQ(m["routeShare"].toDouble(), answer.marked.size() / 300.0);
+        EXPECT_GT(m["deadEnds"].toInt(), 0);
+        EXPECT_GE(m["wallFollowerSteps"].toInt(), m["routeLength"].toInt() - 1);
+        EXPECT_GE(m["randomWalkSteps"].toDouble(), m["routeLength"].toInt() - 1.0);
+        EXPECT_TRUE(text[k].startsWith(QStringLiteral("maze %1 seed %2: route %3 of 300 cells")
+                                           .arg(k + 1)
+                                           .arg(70 + k)
+                                           .arg(m["routeLength"].toInt())))
+            << text[k].toStdString();
+    }
+}
+
+TEST_F(Measures, DifficultyTakesSuccessiveSeedsAndIsMadeAgainFromThem) {
+    const QStringList hard = {"--size", "12x12", "--difficulty", "hard", "--seed", "5"};
+    const RunResult run = Make(hard + QStringList{"--count", "4", "--stats=json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonArray all = StatsOf(run);
+    ASSERT_EQ(all.size(), 4);
+    std::uint64_t before = 4;
+    for (const QJsonValue& v : all) {
+        const std::uint64_t seed = v.toObject()["seed"].toString().toULongLong();
+        EXPECT_GT(seed, before) << "seeds taken in order, each once";
+        before = seed;
+    }
+    EXPECT_EQ(Make(hard + QStringList{"--count", "4", "--stats=json"}).out, run.out);
+    // The second maze again alone, from the seed it was given.
+    const QString second = all[1].toObject()["seed"].toString();
+    const RunResult alone =
+        Make({"--size", "12x12", "--difficulty", "hard", "--seed", second, "--stats=json"});
+    ASSERT_EQ(StatsOf(alone).size(), 1);
+    EXPECT_EQ(StatsOf(alone)[0].toObject()["routeLength"], all[1].toObject()["routeLength"]);
+    const RunResult mazes = Make(hard + QStringList{"--count", "2"});
+    const RunResult plain = Make({"--size", "12x12", "--seed", second});
+    EXPECT_EQ(TextLines(mazes.out).mid(26), TextLines(plain.out));
+
+    // Easy mazes make a solver walk less than hard ones.
+    const RunResult easy = Make(
+        {"--size", "12x12", "--difficulty", "easy", "--seed", "5", "--count", "4", "--stats=json"});
+    const QJsonArray easyAll = StatsOf(easy);
+    ASSERT_EQ(easyAll.size(), 4);
+    for (int k = 0; k < 4; ++k)
+        for (int j = 0; j < 4; ++j)
+            EXPECT_LT(easyAll[k].toObject()["wallFollowerSteps"].toInt(),
+                      all[j].toObject()["wallFollowerSteps"].toInt());
+
+    const RunResult bad = Make({"--difficulty", "fiendish"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.ErrLines().size(), 1);
 }
 
 }  // namespace
