@@ -14,8 +14,18 @@ namespace qw {
 
 namespace {
 
+// An option button that takes a click anywhere in its box. Qt's own takes it only on the round
+// button and the caption, a box the width of the text instead of the one the dialog gives it.
+class OptionButton : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QRadioButton* MakeOption(QWidget* frame, const char* name, const QString& text, QRect place) {
-    auto* option = new QRadioButton(text, frame);
+    auto* option = new OptionButton(text, frame);
     option->setObjectName(QString::fromLatin1(name));
     option->setFont(LabelFont());
     option->setGeometry(place);

@@ -277,5 +277,42 @@ TEST_F(SoundDialogTest, ControlsSitAtTheirPlacesInTheDesignFonts) {
     });
 }
 
+// Each option button takes a click anywhere in its designed box, far past the end of its caption:
+// at 100 and 160 pixels into Sound On's 169, and at the last pixel of either box.
+TEST_F(SoundDialogTest, OptionButtonsTakeAClickAnywhereInTheirDesignedBoxes) {
+    const SoundDialogLayout& at = kSoundDialogLayout;
+    const int soundOnWidth = TwipsRect(at.soundOn).width();
+    const int soundOffWidth = TwipsRect(at.soundOff).width();
+    struct Case {
+        bool soundOn;  // which option is clicked; the other one is selected before
+        int x;
+    };
+    const Case cases[] = {
+        {true, 100},
+        {true, 160},
+        {true, soundOnWidth - 1},
+        {false, 100},
+        {false, soundOffWidth - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.soundOn ? "Sound On" : "Sound Off") + " at x " +
+                     std::to_string(c.x));
+        S().soundOn = c.soundOn ? 0 : 1;
+        WithSoundDialog([&](SoundDialog& d) {
+            QRadioButton* option = c.soundOn ? d.soundOnOption() : d.soundOffOption();
+            ASSERT_FALSE(option->isChecked());
+            ASSERT_LT(c.x, option->width());
+            // The caption ends well before the point clicked, so the click lands past it.
+            ASSERT_LT(
+                option->height() + QFontMetrics(option->font()).horizontalAdvance(option->text()),
+                c.x);
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(c.x, option->height() / 2));
+            EXPECT_TRUE(option->isChecked());
+            QTest::mouseClick(d.doneButton(), Qt::LeftButton);
+        });
+        EXPECT_EQ(S().soundOn, c.soundOn ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace qw::test
