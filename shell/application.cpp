@@ -1,12 +1,15 @@
 #include "shell/application.h"
 
 #include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
 
 #include "assets/button_faces.h"
 #include "assets/shipped_files.h"
 #include "settings/settings_file.h"
 #include "shell/canvas_view.h"
 #include "shell/form_image.h"
+#include "shell/layout.h"
 #include "shell/sound_dialog.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
@@ -31,6 +34,20 @@ void GiveTheApplicationItsIcon() {
     const QIcon icon = ProgramIcon();
     if (QGuiApplication::windowIcon().cacheKey() != icon.cacheKey())
         QGuiApplication::setWindowIcon(icon);
+}
+
+// Whether the main window at `place` can be used: as large as the smallest usable main window
+// (`menuBarHeight` pixels of menu bar above the toolbar's first row) and not wholly off every
+// screen.
+bool IsUsableWindowPlace(const WindowPlace& place, int menuBarHeight) {
+    const QSize smallest(TwipsToPixelsX(kSmallestUsableWindow.width),
+                         menuBarHeight + TwipsToPixelsY(kSmallestUsableWindow.height));
+    const QRect shown(TwipsPoint(place.windowLeft, place.windowTop),
+                      TwipsSize(place.windowWidth, place.windowHeight));
+    if (shown.width() < smallest.width() || shown.height() < smallest.height()) return false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(shown)) return true;
+    return false;
 }
 
 }  // namespace
@@ -125,6 +142,10 @@ void Shell::DismissSplash() {
 void Shell::LoadMainWindow() {
     MainWindowParts& parts = Windows();
     MainWindow& window = parts.window;
+    // A stored place that leaves no window to use is not taken: the window opens at its
+    // default size and place, which a later save of the settings writes.
+    if (!IsUsableWindowPlace(state_.windowPlace, window.menuBar()->sizeHint().height()))
+        ApplyDefaultWindowPlace(state_);
     window.move(TwipsPoint(state_.windowPlace.windowLeft, state_.windowPlace.windowTop));
     window.resize(TwipsSize(state_.windowPlace.windowWidth, state_.windowPlace.windowHeight));
     window.show();

@@ -43,6 +43,13 @@ inline constexpr MainWindowLayout kMainWindowLayout = {
     .frameHeight = 855,
     .frameRightEdge = 960,
 };
+// The smallest main window that can be used, the box below its menu bar that holds the first row
+// of the toolbar in its frames, with the margins of the frame grid around it.
+inline constexpr TwipsBox kSmallestUsableWindow = {
+    .width = 2 * kMainWindowLayout.frameGridLeft + 2 * kMainWindowLayout.frameColumnPitch +
+             kMainWindowLayout.frameWidth,
+    .height = 2 * kMainWindowLayout.frameGridTop + kMainWindowLayout.frameHeight,
+};
 
 // Form3, the Dimensions dialog. Frame1 holds the width bar, Frame2 the height bar, Frame3 the
 // two labels of the current dimensions; the bars and labels are placed within their frames.

@@ -7,6 +7,10 @@ namespace qw {
 void ApplyStartupDefaults(ProgramState& s) {
     s.soundOn = 1;
     s.settingsText = kDefaultSettingsText;
+    ApplyDefaultWindowPlace(s);
+}
+
+void ApplyDefaultWindowPlace(ProgramState& s) {
     s.windowPlace.windowHeight = kDefaultWindowHeight;
     s.windowPlace.windowWidth = kDefaultWindowWidth;
     s.windowPlace.windowTop = kDefaultWindowTop;

@@ -109,8 +109,7 @@ class ShellTest : public ::testing::Test {
         QDir::setCurrent(work_.path());
         clock_.step = 7;
         printer_ = MakePrinter();
-        // The settings the program starts with when nobody has changed them: read without a word.
-        WriteSettingsFile(kDefaultSettingsFile);
+        WriteSettingsFile(StartingSettingsFile());
         answerer_ = std::make_unique<ModalAnswerer>(log_);
         shell_ = std::make_unique<Shell>(Parts());
         shell_->Start();
@@ -120,6 +119,10 @@ class ShellTest : public ::testing::Test {
         shell_->splash()->close();
         log_.clear();
     }
+
+    // The settings file the program starts with: by default the one nobody has changed, read
+    // without a word.
+    virtual std::string StartingSettingsFile() const { return kDefaultSettingsFile; }
 
     // What the shell is built with: the fixture's recorders, its printer and its clock.
     ShellParts Parts() {
