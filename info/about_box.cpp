@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QLocale>
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "info/layout.h"
 #include "widgets/fonts.h"
@@ -15,6 +17,17 @@ namespace qw {
 namespace {
 
 constexpr double kTitlePoints = 12;
+
+// The locale's thousands separator as the memory rows show it. A space of any kind stands as a
+// no-break space of full width: the narrow one some locales group with (French) is a pixel or
+// two wide in the rows' small face, no wider than the gap between two digits, so that the groups
+// ran together on the screen.
+std::string ShownGroupSeparator(const QLocale& locale) {
+    const QString separator = locale.groupSeparator();
+    const bool isSpace = !separator.isEmpty() && std::all_of(separator.begin(), separator.end(),
+                                                             [](QChar c) { return c.isSpace(); });
+    return isSpace ? std::string("\u00a0") : separator.toStdString();
+}
 
 // The texts of the fixed labels Label1 to Label3.
 constexpr const char* kTitle = "Quirkwall 4.0r";
@@ -132,7 +145,7 @@ void AboutBox::FormLoad() {
 }
 
 void AboutBox::FsrCheckTimer() {
-    SetRows(ReadMemoryRows(reports_, QLocale().groupSeparator().toStdString()));
+    SetRows(ReadMemoryRows(reports_, ShownGroupSeparator(QLocale())));
 }
 
 void AboutBox::SetRows(const RowTexts& rows) {
