@@ -1,9 +1,13 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "info/information_windows.h"
 #include "info/linux_system_info.h"
 #include "shell/application.h"
+#include "shell/display_check.h"
 #include "shell/process_signals.h"
 #include "shell/start_options.h"
 #include "shell/window_system.h"
@@ -15,6 +19,10 @@ int main(int argc, char** argv) {
         qw::NameTheProgram();
         qw::ReadStartOptions(app);
         return 0;
+    }
+    if (const std::optional<std::string> unreachable = qw::UnreachableDisplayMessage(argc, argv)) {
+        std::fprintf(stderr, "%s\n", unreachable->c_str());
+        return 1;
     }
     qw::IgnoreFileSizeLimitSignal();
     qw::ChooseWindowSystem();
