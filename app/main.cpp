@@ -6,8 +6,8 @@
 
 #include "info/information_windows.h"
 #include "info/linux_system_info.h"
+#include "platform/display_check.h"
 #include "shell/application.h"
-#include "shell/display_check.h"
 #include "shell/process_signals.h"
 #include "shell/start_options.h"
 #include "shell/window_system.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/display_check.h"
+#include "platform/display_check.h"
 
 namespace qw::test {
 namespace {

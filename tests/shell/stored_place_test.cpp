@@ -3,8 +3,8 @@
 // mapped and on the screen; the settings file keeps its text. Run offscreen and in an X server.
 #include <QScreen>
 
-#include "shell/twips.h"
 #include "tests/shell/shell_fixture.h"
+#include "widgets/twips.h"
 #ifdef QW_STORED_PLACE_IN_X11
 #include "tests/shell/x11_screen.h"
 #endif

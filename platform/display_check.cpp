@@ -1,4 +1,4 @@
-#include "shell/display_check.h"
+#include "platform/display_check.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
