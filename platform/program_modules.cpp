@@ -1,6 +1,7 @@
 #include "platform/program_modules.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -46,7 +47,14 @@ ProgramModule OpenProgramModule(const std::string& fileName) {
     ProgramModule module;
     for (const std::string& folder : ProgramModuleFolders()) {
         const std::string path = folder + "/" + fileName;
-        if (access(path.c_str(), F_OK) != 0) continue;
+        struct stat info {};
+        if (stat(path.c_str(), &info) != 0) continue;
+        // The loader waits on a FIFO for a writer, holding its lock; only a regular file is
+        // handed to it.
+        if (!S_ISREG(info.st_mode)) {
+            module.error = path + ": not a regular file";
+            return module;
+        }
         module.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module.handle) return module;
         const char* why = dlerror();
