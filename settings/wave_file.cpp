@@ -1,17 +1,17 @@
 #include "settings/wave_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <QString>
 #include <algorithm>
+
+#include "settings/whole_file.h"
 
 namespace qw {
 
 namespace {
 
-// The largest sound file played: a few minutes of CD-quality stereo.
-constexpr std::size_t kLargestWaveFile = 64u * 1024 * 1024;
+// The largest sound file read: the sounds that ship are 4 and 259 KiB; this is about 47 seconds
+// of CD sound, longer than any click or opening sound.
+constexpr std::size_t kLargestWaveFile = 8u * 1024 * 1024;
 
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
@@ -124,24 +124,10 @@ std::optional<WaveSound> ParseWave(std::string_view b) {
 }
 
 std::optional<WaveSound> ReadWaveFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<WaveSound> sound;
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
-        static_cast<std::size_t>(info.st_size) <= kLargestWaveFile) {
-        std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-        std::size_t have = 0;
-        while (have < bytes.size()) {
-            const ssize_t n = read(fd, bytes.data() + have, bytes.size() - have);
-            if (n <= 0) break;
-            have += static_cast<std::size_t>(n);
-        }
-        bytes.resize(have);
-        sound = ParseWave(bytes);
-    }
-    close(fd);
-    return sound;
+    std::string bytes;
+    if (!ReadSmallRegularFile(QString::fromStdString(path), kLargestWaveFile, bytes))
+        return std::nullopt;
+    return ParseWave(bytes);
 }
 
 std::string EncodeWave16(const std::vector<std::int16_t>& samples, int channels,

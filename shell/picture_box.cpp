@@ -1,14 +1,16 @@
 #include "shell/picture_box.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QtEndian>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "settings/whole_file.h"
 #include "widgets/window_accessibility.h"
 
 namespace qw {
@@ -37,10 +39,15 @@ bool BitmapCutShort(const QByteArray& bytes) {
     return std::int64_t{offset} + rowBytes * rows > bytes.size();
 }
 
+// The largest picture file a picture box reads. The logos that ship are 37 and 114 KiB; this
+// leaves room for a bitmap of the splash's first logo box at 32 bits a pixel several times over.
+// A larger file, or anything but a regular file, counts as unreadable.
+constexpr std::size_t kLargestPictureFile = 1024 * 1024;
+
 QImage ReadPicture(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = file.readAll();
+    std::string contents;
+    if (!ReadSmallRegularFile(path, kLargestPictureFile, contents)) return {};
+    QByteArray bytes(contents.data(), static_cast<qsizetype>(contents.size()));
     if (BitmapCutShort(bytes)) return {};
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
