@@ -27,6 +27,19 @@ bool EndsItsOwnKind(const QString& name) {
            name == QLatin1String("tr") || name == QLatin1String("option");
 }
 
+// Elements that end an open paragraph.
+bool IsBlock(const QString& name) {
+    static const QSet<QString> names = {
+        QStringLiteral("p"),   QStringLiteral("div"),       QStringLiteral("ul"),
+        QStringLiteral("ol"),  QStringLiteral("dl"),        QStringLiteral("li"),
+        QStringLiteral("dt"),  QStringLiteral("dd"),        QStringLiteral("table"),
+        QStringLiteral("tr"),  QStringLiteral("td"),        QStringLiteral("th"),
+        QStringLiteral("h1"),  QStringLiteral("h2"),        QStringLiteral("h3"),
+        QStringLiteral("h4"),  QStringLiteral("h5"),        QStringLiteral("h6"),
+        QStringLiteral("pre"), QStringLiteral("blockquote")};
+    return names.contains(name);
+}
+
 bool IsCell(const QString& name) {
     return name == QLatin1String("td") || name == QLatin1String("th");
 }
@@ -47,6 +60,7 @@ std::optional<QString> MarkupBeyondLimits(const QString& html) {
     std::vector<Open> open;
     int tables = 0;
     int looseItems = 0;
+    int pictures = 0;
     const qsizetype size = html.size();
     qsizetype at = 0;
     while ((at = html.indexOf(QLatin1Char('<'), at)) >= 0) {
@@ -87,7 +101,11 @@ std::optional<QString> MarkupBeyondLimits(const QString& html) {
             }
             continue;
         }
+        if (name == QLatin1String("img") && ++pictures > kMostHelpPictures)
+            return QStringLiteral("it holds more than %1 pictures").arg(kMostHelpPictures);
         if (selfClosed || EmptyElements().contains(name)) continue;
+        if (IsBlock(name) && !open.empty() && open.back().name == QLatin1String("p"))
+            open.pop_back();
         if (EndsItsOwnKind(name) && !open.empty()) {
             if (open.back().name == name || (IsCell(name) && IsCell(open.back().name)))
                 open.pop_back();

@@ -15,6 +15,8 @@ inline constexpr int kDeepestHelpNesting = 64;
 inline constexpr int kDeepestHelpTables = 8;
 // Items of one list.
 inline constexpr int kLongestHelpList = 1000;
+// Pictures on one page; each one refused or missing is laid out as a note of its own.
+inline constexpr int kMostHelpPictures = 200;
 
 // Why the page `html` is not shown, or nullopt when it keeps within the limits above. Elements
 // are counted as Qt's parser nests them, closed by their end tags and, for paragraphs, list

@@ -120,6 +120,8 @@ TEST_F(HelpLimitsTest, MarkupBeyondTheLimitsShowsAMessageInPlaceOfThePage) {
         {"spans.hlp", Repeated("<span>", "</span>", 5000), "nested"},
         {"unclosed.hlp", Repeated("<div><b>", "", 5000), "nested"},
         {"long list.hlp", longList, "items"},
+        {"pictures.hlp", QByteArray("<p>Pictures</p>") + QByteArray("<img src=a>").repeated(201),
+         "pictures"},
     };
     for (const Page& page : pages) {
         SCOPED_TRACE(page.name);
@@ -136,13 +138,16 @@ TEST_F(HelpLimitsTest, MarkupBeyondTheLimitsShowsAMessageInPlaceOfThePage) {
 }
 
 TEST_F(HelpLimitsTest, PagesWithinTheLimitsAreShownWhateverTheyHold) {
-    // The heaviest pages that keep within the limits: every byte a table cell, a missing
-    // picture, a paragraph; nesting and lists just inside their limits.
+    // The heaviest pages that keep within the limits: every byte a table cell or a paragraph;
+    // pictures, nesting and lists just inside their limits.
     auto filled = [](const char* start, const char* unit) {
         QByteArray html = start;
         while (html.size() + static_cast<qsizetype>(qstrlen(unit)) <= 64 * 1024) html += unit;
         return html;
     };
+    QByteArray pictures = "<p>Pictures</p>";
+    // As many pictures as a page may hold, missing ones and refused ones.
+    for (int i = 0; i < 100; ++i) pictures += "<img src=a><img src=\"/dev/zero\">";
     QByteArray lists = "<p>Lists</p>";
     for (int l = 0; l < 12; ++l) {
         lists += "<ul>";
@@ -152,7 +157,7 @@ TEST_F(HelpLimitsTest, PagesWithinTheLimitsAreShownWhateverTheyHold) {
     const std::pair<const char*, QByteArray> pages[] = {
         {"cells.hlp", filled("<p>Cells</p><table><tr>", "<td>x")},
         {"rows.hlp", filled("<p>Rows</p><table>", "<tr><td>x")},
-        {"pictures.hlp", filled("<p>Pictures</p>", "<img src=a>")},
+        {"pictures.hlp", pictures},
         {"paragraphs.hlp", filled("<p>Paragraphs</p>", "<p>x")},
         {"tables.hlp", Repeated("<table><tr><td>", "</td></tr></table>", 8)},
         {"nesting.hlp", Repeated("<ul><li>", "</li></ul>", 31)},
