@@ -1,5 +1,6 @@
-// The program started where no graphical display can be reached: one line that says so and names
-// the display it tried, and exit status 1, instead of the platform's abort. The check itself
+// The program and its help viewer started where no graphical display can be reached: one line
+// that says so and names the display it tried, and exit status 1, instead of the platform's
+// abort. The check itself
 // against a display that answers is in the X server tests (display_check_x11_test.cpp).
 #include <gtest/gtest.h>
 
@@ -48,30 +49,31 @@ TEST(NoDisplayTest, TheProgramSaysItNeedsADisplayAndEndsWithStatusOne) {
           {"XDG_RUNTIME_DIR", runtime.path()}},
          QStringLiteral("\"wayland-0\" and the X display \"%1\"").arg(unused)},
     };
-    for (const NoDisplay& c : cases) {
-        SCOPED_TRACE(c.what);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
-                                 "XDG_SESSION_TYPE"})
-            environment.remove(QString::fromLatin1(name));
-        for (const auto& [name, value] : c.set) environment.insert(name, value);
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(runtime.path());
-        program.start(QStringLiteral(QW_PROGRAM_PATH), {});
-        ASSERT_TRUE(program.waitForFinished(kEndDeadlineMilliseconds));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 1);
-        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-        EXPECT_TRUE(said.startsWith(QStringLiteral("Quirkwall needs a graphical display")))
-            << said.toStdString();
-        EXPECT_TRUE(said.contains(c.named)) << said.toStdString();
-        EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
-        EXPECT_TRUE(said.endsWith(QLatin1Char('\n')));
-        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
-        // Nothing was written where it ran: it ended before the settings file was looked for.
-        EXPECT_TRUE(QDir(runtime.path()).entryList(QDir::Files).isEmpty());
-    }
+    for (const char* programPath : {QW_PROGRAM_PATH, QW_HELP_VIEWER_PATH})
+        for (const NoDisplay& c : cases) {
+            SCOPED_TRACE(std::string(programPath) + ": " + c.what);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY",
+                                     "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
+                environment.remove(QString::fromLatin1(name));
+            for (const auto& [name, value] : c.set) environment.insert(name, value);
+            QProcess program;
+            program.setProcessEnvironment(environment);
+            program.setWorkingDirectory(runtime.path());
+            program.start(QString::fromLocal8Bit(programPath), {});
+            ASSERT_TRUE(program.waitForFinished(kEndDeadlineMilliseconds));
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), 1);
+            const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+            EXPECT_TRUE(said.startsWith(QStringLiteral("Quirkwall needs a graphical display")))
+                << said.toStdString();
+            EXPECT_TRUE(said.contains(c.named)) << said.toStdString();
+            EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
+            EXPECT_TRUE(said.endsWith(QLatin1Char('\n')));
+            EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+            // Nothing was written where it ran: it ended before the settings file was looked for.
+            EXPECT_TRUE(QDir(runtime.path()).entryList(QDir::Files).isEmpty());
+        }
 }
 
 }  // namespace
