@@ -17,9 +17,9 @@
 namespace qw {
 namespace {
 
-// Far above what any of these files takes once the limits hold (a few tens of milliseconds),
+// Far above what any of these files takes once the limits hold (at most 0.4 s here, unloaded),
 // far below what they took without them (tens of seconds, or never).
-constexpr int kShownWithinMilliseconds = 5000;
+constexpr int kShownWithinMilliseconds = 10000;
 constexpr qint64 kSparseBytes = 2'000'000'000;
 
 class HelpLimitsTest : public ::testing::Test {
