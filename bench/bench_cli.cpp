@@ -62,6 +62,23 @@ void BM_Worksheet(benchmark::State& state) {
 }
 BENCHMARK(BM_Worksheet)->Arg(180)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// A class's worksheet: 100 mazes of 25 x 25 with their answers, six a page against one a page.
+void BM_ClassWorksheet(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("class.pdf");
+    qw::cli::MakeOptions o = Worksheet(25, pdf);
+    o.count = 100;
+    o.perPage = static_cast<int>(state.range(0));
+    std::FILE* sink = std::tmpfile();
+    const qw::cli::CommandStreams streams{sink, sink, false};
+    for (auto _ : state)
+        if (qw::cli::RunMake(o, streams) != qw::cli::kExitSuccess)
+            state.SkipWithError("the worksheet was not written");
+    std::fclose(sink);
+    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(pdf).size());
+}
+BENCHMARK(BM_ClassWorksheet)->ArgName("per_page")->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
+
 // Every line and box as it comes, the lines drawn in one batch, the boxes in another.
 class BatchedSurface : public qw::DrawingSurface {
   public:

@@ -32,10 +32,13 @@
 #include "cli/make_options.h"
 #include "cli/maze_sheet.h"
 #include "cli/output_target.h"
+#include "cli/page_plan.h"
+#include "cli/page_words.h"
 #include "cli/progress_bar.h"
 #include "engine/units.h"
 #include "maze/difficulty.h"
 #include "maze/measures.h"
+#include "render/placement.h"
 #include "render/print_system.h"
 #include "render/system_printer.h"
 
@@ -343,22 +346,97 @@ Writing WritingTo(OutputTarget& target, ProgressBar& progress, bool sharesTermin
                    static_cast<const CheckedOutput*>(&target.device())};
 }
 
+// The title stands at the top of the page when the page holds more than one maze's heading.
+bool TitleOnTop(const MakeOptions& o) {
+    return !o.title.isEmpty() && (o.perPage > 1 || o.nameLine || !o.instructions.isEmpty());
+}
+
+// Where the parts of the run's pages go on `page`.
+PagePlan PlanFor(const MakeOptions& o, const QPageSize& page) {
+    const CellSize cell = DesignCellSize(o.columns, o.rows);
+    return PlanPage(page, static_cast<double>(kPageScale) * cell.width * o.columns,
+                    static_cast<double>(kPageScale) * cell.height * o.rows,
+                    {o.perPage, TitleOnTop(o), !o.instructions.isEmpty(), o.nameLine});
+}
+
+// The pages of a document, each with the mazes it holds in order: puzzles and answers on pages
+// of their own, `perPage` to a page.
+std::vector<std::vector<PageRef>> Sheets(const std::vector<PageRef>& pages, int perPage) {
+    std::vector<std::vector<PageRef>> sheets;
+    for (const PageRef& page : pages) {
+        if (sheets.empty() || static_cast<int>(sheets.back().size()) == perPage ||
+            sheets.back().back().answer != page.answer)
+            sheets.emplace_back();
+        sheets.back().push_back(page);
+    }
+    return sheets;
+}
+
+// The seeds of a page's mazes, for its corner: "seed 40", "seeds 40-45", "seeds 40, 47, 52".
+QString SeedsText(const std::vector<PageRef>& sheet, const MazeMaker& maker) {
+    std::vector<std::uint64_t> seeds;
+    for (const PageRef& page : sheet) seeds.push_back(maker.SeedOf(page.number));
+    if (seeds.size() == 1)
+        return QStringLiteral("%1 %2").arg(QLatin1String(words::kSeed)).arg(seeds.front());
+    bool successive = true;
+    for (std::size_t i = 1; i < seeds.size(); ++i) successive &= seeds[i] == seeds[i - 1] + 1;
+    QStringList list;
+    if (successive)
+        list << QStringLiteral("%1\u2013%2").arg(seeds.front()).arg(seeds.back());
+    else
+        for (std::uint64_t seed : seeds) list << QString::number(seed);
+    return QStringLiteral("%1 %2").arg(QLatin1String(words::kSeeds), list.join(", "));
+}
+
+// Type sizes of the page's own lines, in twips.
+constexpr double kTitleTypeTwips = 240;
+constexpr double kInstructionsTypeTwips = 200;
+constexpr double kNameLineTypeTwips = 240;
+constexpr double kSeedTypeTwips = 140;
+
+// The lines of a page around its mazes: the title, the instructions, the line for the pupil's
+// name and the date (puzzle pages only; an answer page keeps its room, so that its mazes stand
+// where the puzzles' stood), and the seeds in the bottom right corner.
+void PaintPageParts(QPainter& painter, const PagePlan& plan, const MakeOptions& o, bool answer,
+                    const QString& seeds) {
+    if (!plan.title.isEmpty())
+        PaintTextLine(painter, plan.title, o.title, kTitleTypeTwips, Qt::AlignHCenter);
+    if (!plan.instructions.isEmpty())
+        PaintTextLine(painter, plan.instructions, o.instructions, kInstructionsTypeTwips,
+                      Qt::AlignHCenter);
+    if (!plan.nameLine.isEmpty() && !answer)
+        PaintTextLine(painter, plan.nameLine,
+                      QStringLiteral("%1: ______________________________     %2: ______________")
+                          .arg(QLatin1String(words::kName), QLatin1String(words::kDate)),
+                      kNameLineTypeTwips, Qt::AlignLeft);
+    PaintTextLine(painter, plan.seedLine, seeds, kSeedTypeTwips, Qt::AlignRight);
+}
+
 // Paints `pages` on a paged device whose painter is active, twips scaled by `scale`.
 void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
-                const std::vector<PageRef>& pages, MazeMaker& maker, Writing& writing) {
-    const QRectF area = PrintableTwips(device.pageLayout());
-    bool first = true;
-    for (std::size_t i = 0; i < pages.size() && !writing.Failed(); ++i) {
-        const PageRef& page = pages[i];
-        if (!first) device.newPage();
-        first = false;
-        SheetMaze& s = maker.Get(page);
-        if (i + 1 < pages.size()) maker.Prepare(pages[i + 1], page.number);
+                const std::vector<PageRef>& pages, const MakeOptions& o, MazeMaker& maker,
+                Writing& writing) {
+    const PagePlan plan = PlanFor(o, device.pageLayout().pageSize());
+    const bool numbered = o.perPage > 1 || TitleOnTop(o);
+    const AnswerLook look{o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour};
+    const std::vector<std::vector<PageRef>> sheets = Sheets(pages, o.perPage);
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < sheets.size() && !writing.Failed(); ++k) {
+        if (k > 0) device.newPage();
         painter.save();
         painter.scale(scale, scale);
-        PaintSheet(painter, area, s, page.answer, maker.HeadingOf(page));
+        const std::vector<PageRef>& sheet = sheets[k];
+        for (std::size_t i = 0; i < sheet.size() && !writing.Failed(); ++i, ++next) {
+            const PageRef& page = sheet[i];
+            SheetMaze& s = maker.Get(page);
+            if (next + 1 < pages.size()) maker.Prepare(pages[next + 1], page.number);
+            const QString heading =
+                numbered ? NumberHeading(page.number, page.answer) : maker.HeadingOf(page);
+            PaintSheet(painter, plan.places[i], s, page.answer, heading, look);
+            writing.progress.Advance();
+        }
+        PaintPageParts(painter, plan, o, sheet.front().answer, SeedsText(sheet, maker));
         painter.restore();
-        writing.progress.Advance();
     }
 }
 
@@ -371,7 +449,7 @@ bool WritePdf(Writing& writing, const std::vector<PageRef>& pages, const MakeOpt
     writer->setCreator(QString::fromLatin1(kProgram));
     writer->setTitle(DocumentTitle(o));
     return PaintOn(std::move(writer), writing.reserve, [&](QPdfWriter& pdf, QPainter& painter) {
-        PaintPages(pdf, painter, 1.0, pages, maker, writing);
+        PaintPages(pdf, painter, 1.0, pages, o, maker, writing);
     });
 }
 
@@ -406,14 +484,25 @@ bool WriteFile(Writing& writing, const OutputFile& file, const MakeOptions& o,
                     painter,
                     QRectF(kSvgMarginTwips, kSvgMarginTwips, size.width() - 2 * kSvgMarginTwips,
                            size.height() - 2 * kSvgMarginTwips),
-                    s, page.answer, heading);
+                    s, page.answer, heading,
+                    {o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour});
+                // The seed small in the corner of the bottom margin.
+                PaintTextLine(painter,
+                              QRectF(kSvgMarginTwips, size.height() - kSvgMarginTwips,
+                                     size.width() - 2 * kSvgMarginTwips, kSvgMarginTwips),
+                              QStringLiteral("%1 %2")
+                                  .arg(QLatin1String(words::kSeed))
+                                  .arg(maker.SeedOf(page.number)),
+                              kSeedTypeTwips, Qt::AlignRight);
                 writing.progress.Advance();
             });
         }
         case Format::Png:
         case Format::Bmp: {
             const PageRef& page = file.pages.front();
-            QImage picture = MazePicture(maker.Get(page), page.answer, maker.HeadingOf(page));
+            QImage picture =
+                MazePicture(maker.Get(page), page.answer, maker.HeadingOf(page),
+                            {o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour});
             // QImage answers a failed allocation with a null image.
             if (picture.isNull()) throw std::bad_alloc();
             picture.setText(QStringLiteral("Seed"), QString::number(maker.SeedOf(page.number)));
@@ -487,11 +576,11 @@ std::variant<PrintTarget, QString> FindPrinter() {
 
 // The paper of the printed pages: the one asked for, else the printer's own.
 QPageLayout PrintLayout(const MakeOptions& o, const PrintTarget& target) {
-    if (o.pageGiven || !target.paper) return SheetLayout(o.page, o.columns, o.rows);
+    if (o.pageGiven || !target.paper) return PlanFor(o, QPageSize(o.page)).layout;
     const PaperSize& p = *target.paper;
-    return SheetLayout(QPageSize(QSizeF(PaperMillimetres(p.width), PaperMillimetres(p.height)),
-                                 QPageSize::Millimeter),
-                       o.columns, o.rows);
+    return PlanFor(o, QPageSize(QSizeF(PaperMillimetres(p.width), PaperMillimetres(p.height)),
+                                QPageSize::Millimeter))
+        .layout;
 }
 
 // The same pages as the PDF of the run, sent to the default printer as one job.
@@ -593,7 +682,7 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
                              .arg(seed));
         return kExitFailure;
     }
-    const QPageLayout layout = SheetLayout(o.page, o.columns, o.rows);
+    const QPageLayout layout = PlanFor(o, QPageSize(o.page)).layout;
     for (const OutputFile& f : files) {
         if (const auto why = Emit(f, o, layout, maker, progress, streams, reserve)) {
             progress.Finish();

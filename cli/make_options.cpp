@@ -1,8 +1,12 @@
 #include "cli/make_options.h"
 
+#include "cli/maze_sheet.h"
+#include "cli/page_plan.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 
 namespace qw::cli {
@@ -107,31 +111,62 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                    "each, or as JSON with --stats=json; without -o, only them "
                                    "(default: none).");
     const QCommandLineOption seed("seed",
-                                  "Makes maze 1 from seed S, maze k from S + k - 1; without it a "
-                                  "seed is drawn and shown.",
+                                  "Makes maze 1 from seed S, maze k from S + k - 1 (default: a "
+                                  "seed is drawn and shown).",
                                   "S");
     const QCommandLineOption answerKey("answer-key",
                                        "Adds each maze again with its route: after all the "
                                        "puzzles of a PDF or text, or as a second file NAME-answer "
-                                       "for pictures.");
+                                       "for pictures (default: puzzles only).");
     const QCommandLineOption format("format",
                                     "pdf, svg, png, bmp or txt (default: from the "
                                     "output name; txt on standard output without one).",
                                     "FORMAT");
     const QCommandLineOption output({"o", "output"},
                                     "Writes to FILE; %n in it becomes the maze's number, one "
-                                    "file per maze; - is standard output.",
+                                    "file per maze; - is standard output (default: standard "
+                                    "output).",
                                     "FILE");
     const QCommandLineOption page("page",
                                   "Paper for PDF and printing: A4, Letter, Legal, A3, "
                                   "... (default A4).",
                                   "SIZE");
-    const QCommandLineOption title("title", "Prints TEXT above each maze with its number and seed.",
+    const QCommandLineOption title("title",
+                                   "Prints TEXT above each maze with its number and seed, or at "
+                                   "the top of a page of several (default: none).",
                                    "TEXT");
-    const QCommandLineOption print("print", "Sends the pages to the default printer as well.");
-    const QCommandLineOption quiet({"q", "quiet"}, "Shows no progress and no drawn seed.");
-    parser.addOptions({help, version, size, count, kind, listKinds, difficulty, stats, seed,
-                       answerKey, format, output, page, title, print, quiet});
+    const QCommandLineOption perPage("per-page",
+                                     "Mazes on each PDF or printed page: 1, 2, 4, 6 or 9, each "
+                                     "numbered; the answer pages repeat the layout (default 1).",
+                                     "N");
+    const QCommandLineOption nameLine("name-line",
+                                      "Puts a line for the pupil's name and the date on each "
+                                      "puzzle page (default: none).");
+    const QCommandLineOption instructions("instructions",
+                                          "Prints TEXT under the title of each page (default: "
+                                          "none).",
+                                          "TEXT");
+    const QCommandLineOption answerStyle("answer-style",
+                                         "How answers show the route: bars, the window's black "
+                                         "bars, or line, a line through the cells' centres "
+                                         "(default bars).",
+                                         "STYLE");
+    const QCommandLineOption answerColour("answer-colour",
+                                          QStringLiteral("The colour of the answer line: a name "
+                                                         "such as grey for black-and-white "
+                                                         "printers, or #rrggbb (default %1).")
+                                              .arg(QLatin1String(kDefaultAnswerColour)),
+                                          "COLOUR");
+    const QCommandLineOption print("print",
+                                   "Sends the pages to the default printer as well (default: no "
+                                   "printing).");
+    const QCommandLineOption quiet({"q", "quiet"},
+                                   "Shows no progress and no drawn seed (default: both shown on a "
+                                   "terminal).");
+    parser.addOptions({help,         version, size,    count,     kind,         listKinds,
+                       difficulty,   stats,   seed,    answerKey, format,       output,
+                       page,         title,   perPage, nameLine,  instructions, answerStyle,
+                       answerColour, print,   quiet});
 
     // --stats=json is the one option with a value of its own after an equals sign.
     QStringList given = arguments;
@@ -199,6 +234,32 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(output) && o.output.isEmpty())
         return UsageError{QStringLiteral("empty output name")};
     o.title = parser.value(title);
+    o.instructions = parser.value(instructions);
+    o.nameLine = parser.isSet(nameLine);
+    if (parser.isSet(perPage)) {
+        bool ok = false;
+        o.perPage = parser.value(perPage).toInt(&ok);
+        if (!ok ||
+            std::find(kMazesPerPage.begin(), kMazesPerPage.end(), o.perPage) == kMazesPerPage.end())
+            return UsageError{
+                QStringLiteral("bad number of mazes a page '%1': give 1, 2, 4, 6 or 9")
+                    .arg(parser.value(perPage))};
+    }
+    if (parser.isSet(answerStyle)) {
+        const QString style = parser.value(answerStyle);
+        if (style != QLatin1String("bars") && style != QLatin1String("line"))
+            return UsageError{
+                QStringLiteral("unknown answer style '%1': give bars or line").arg(style)};
+        o.answerLine = style == QLatin1String("line");
+    }
+    o.answerColour = QColor(QLatin1String(kDefaultAnswerColour));
+    if (parser.isSet(answerColour)) {
+        o.answerColour = QColor(parser.value(answerColour));
+        if (!o.answerColour.isValid())
+            return UsageError{QStringLiteral("unknown colour '%1': give a name such as grey or "
+                                             "#rrggbb")
+                                  .arg(parser.value(answerColour))};
+    }
     o.print = parser.isSet(print);
     o.quiet = parser.isSet(quiet);
     if (parser.isSet(page)) {

@@ -1,6 +1,7 @@
 // The options of quirkwall-make and how its command line becomes them.
 #pragma once
 
+#include <QColor>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,15 @@ struct MakeOptions {
     // Printing takes the printer's own paper unless --page was given.
     bool pageGiven = false;
     QString title;
+    // Mazes on each PDF or printed page, one of kMazesPerPage.
+    int perPage = 1;
+    // A line for the pupil's name and the date on each puzzle page.
+    bool nameLine = false;
+    // A line under the title; empty for none.
+    QString instructions;
+    // The route on answers: the design's bars, or a line in `answerColour`.
+    bool answerLine = false;
+    QColor answerColour;
     bool print = false;
     bool quiet = false;
 };

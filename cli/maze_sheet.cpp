@@ -1,5 +1,7 @@
 #include "cli/maze_sheet.h"
 
+#include <QPolygonF>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <numeric>
 #include <vector>
 
+#include "cli/page_words.h"
 #include "engine/effects.h"
 #include "engine/initialize.h"
 #include "engine/maze_build.h"
@@ -139,6 +142,35 @@ PathShape RouteShape(const maze::MazeGraph& g, const std::vector<maze::CellId>& 
     }
 }
 
+// The middle of a wall, where the route passes through an opening.
+maze::Point Middle(const maze::WallShape& w) {
+    return {(w.from.x + w.to.x) / 2, (w.from.y + w.to.y) / 2};
+}
+
+// The route as one line through the centres of its cells, from the middle of the entrance to
+// the middle of the exit, a sixth of a cell wide with round ends and joins: it passes the
+// openings only, so it crosses no wall, and it is painted after the walls.
+void PaintRouteLine(QPainter& painter, const SheetMaze& m, const Placement& p,
+                    const QColor& colour) {
+    constexpr double kLinePerCell = 1.0 / 6;
+    QPolygonF line;
+    const auto add = [&](maze::Point at) {
+        line << QPointF(p.originX + at.x * p.cellWidth, p.originY + at.y * p.cellHeight);
+    };
+    if (m.graph.entranceWall) add(Middle(m.graph.WallAt(*m.graph.entranceWall).shape));
+    for (maze::CellId c : m.route) add(m.graph.CellAt(c).centre);
+    if (m.graph.exitWall) add(Middle(m.graph.WallAt(*m.graph.exitWall).shape));
+    QPen pen(colour);
+    pen.setWidthF(kLinePerCell * std::min(p.cellWidth, p.cellHeight));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    painter.drawPolyline(line);
+    painter.restore();
+}
+
 // The route's bars in the cells of `g`, entrance and exit cells excepted, as the design draws
 // them.
 void DrawRouteBars(const SheetMaze& m, DrawingSurface& surface, const OverlayGeometry& g) {
@@ -227,11 +259,27 @@ void SearchRoute(SheetMaze& m) {
     m.routeSearched = true;
 }
 
+QString NumberHeading(int number, bool answer) {
+    const QString maze = QStringLiteral("%1 %2").arg(QLatin1String(words::kMaze)).arg(number);
+    return answer ? QStringLiteral("%1, %2").arg(maze, QLatin1String(words::kAnswer)) : maze;
+}
+
 QString Heading(const QString& title, int number, std::uint64_t seed, bool answer) {
     if (title.isEmpty()) return {};
-    const QString which = answer ? QStringLiteral("Maze %1, answer").arg(number)
-                                 : QStringLiteral("Maze %1").arg(number);
-    return QStringLiteral("%1 \u2014 %2 \u2014 seed %3").arg(title, which).arg(seed);
+    return QStringLiteral("%1 \u2014 %2 \u2014 %3 %4")
+        .arg(title, NumberHeading(number, answer), QLatin1String(words::kSeed))
+        .arg(seed);
+}
+
+void PaintTextLine(QPainter& painter, const QRectF& band, const QString& text, double typeTwips,
+                   Qt::Alignment alignment) {
+    const QFont font = HeadingFont(typeTwips, true);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(band, alignment | Qt::AlignVCenter,
+                     QFontMetricsF(font).elidedText(text, Qt::ElideRight, band.width()));
+    painter.restore();
 }
 
 QRectF PageMazeExtent(const SheetMaze& m) {
@@ -257,7 +305,7 @@ QRectF PrintableTwips(const QPageLayout& layout) {
 double HeadingHeight() { return kHeadingTwips * kHeadingBand; }
 
 void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRoute,
-                const QString& heading) {
+                const QString& heading, const AnswerLook& look) {
     EnsurePaintingRoom();
     QRectF room = area;
     if (!heading.isEmpty()) room.setTop(area.top() + HeadingHeight());
@@ -287,11 +335,12 @@ void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRo
                              kPageScale * m.cell.height};
         surface.SetGrid(page.originX, page.originY, std::gcd(page.cellWidth, page.cellHeight));
         DrawWalls(m.graph, page, surface);
-        if (withRoute) {
-            SearchRoute(m);
+        if (withRoute) SearchRoute(m);
+        if (withRoute && look.style == AnswerStyle::Bars)
             DrawRouteBars(m, surface, SheetOverlayGeometry(m.cell));
-        }
         surface.Finish();
+        if (withRoute && look.style == AnswerStyle::Line)
+            PaintRouteLine(painter, m, page, look.colour);
     }
     painter.restore();
 }
@@ -302,16 +351,26 @@ int PictureScale(const CellSize& cell) {
     return std::max(1, static_cast<int>(std::ceil(kPictureCellPixels / cellPixels)));
 }
 
-QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading) {
+QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading, const AnswerLook& look) {
     const int scale = PictureScale(m.cell);
     CanvasSurface canvas(kStandardLogicalDpi * scale);
     canvas.Clear();
     DrawWalls(m.graph, {kCanvasOriginX, kCanvasOriginY, m.cell.width, m.cell.height}, canvas);
-    if (withRoute) {
-        SearchRoute(m);
+    if (withRoute) SearchRoute(m);
+    if (withRoute && look.style == AnswerStyle::Bars)
         DrawRouteBars(m, canvas, CanvasOverlayGeometry(CellSizeState(m.cell)));
-    }
     QImage picture = canvas.image();
+    const bool coloured = withRoute && look.style == AnswerStyle::Line;
+    if (coloured) {
+        // The canvas's twips at its resolution.
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&picture);
+        const double pixelsPerTwip =
+            static_cast<double>(kStandardLogicalDpi) * scale / kTwipsPerInch;
+        painter.scale(pixelsPerTwip, pixelsPerTwip);
+        PaintRouteLine(painter, m, {kCanvasOriginX, kCanvasOriginY, m.cell.width, m.cell.height},
+                       look.colour);
+    }
     if (!heading.isEmpty()) {
         const int pixels = kPictureHeadingPixels * scale;
         const int band = static_cast<int>(pixels * kHeadingBand);
@@ -324,6 +383,7 @@ QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading) {
         painter.end();
         picture = framed;
     }
+    if (coloured) return picture;
     return picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
@@ -356,6 +416,8 @@ constexpr std::array<char16_t, 16> kCorners{
 constexpr char16_t kLevel = u'\u2500';
 constexpr char16_t kUpright = u'\u2502';
 constexpr char16_t kRouteMark = u'\u2022';
+// The way in at the entrance and out at the exit.
+constexpr char16_t kWayMark = u'\u2192';
 
 }  // namespace
 
@@ -363,6 +425,9 @@ QString MazeText(SheetMaze& m, bool withRoute) {
     const maze::MazeGraph& s = m.graph;
     const int rows = s.Rows();
     const int columns = s.Columns();
+    // The rows of the openings, counted from 1 as the lines are.
+    const int entranceRow = s.CellAt(s.entrance).place.row + 1;
+    const int exitRow = s.CellAt(s.exit).place.row + 1;
     std::vector<char> onRoute(static_cast<std::size_t>(rows) * columns, 0);
     if (withRoute) {
         SearchRoute(m);
@@ -389,7 +454,8 @@ QString MazeText(SheetMaze& m, bool withRoute) {
         } else {
             const int row = line / 2 + 1;
             for (int c = 0; c <= columns; ++c) {
-                text += VerticalWall(s, row, c) ? QChar(kUpright) : QChar(' ');
+                const bool way = (c == 0 && row == entranceRow) || (c == columns && row == exitRow);
+                text += VerticalWall(s, row, c) ? QChar(kUpright) : QChar(way ? kWayMark : u' ');
                 if (c < columns) {
                     const bool mark = onRoute[static_cast<std::size_t>(row - 1) * columns + c];
                     text += ' ';

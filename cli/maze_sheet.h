@@ -4,6 +4,7 @@
 // text.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -61,6 +62,22 @@ maze::MazeGraph GraphOfDesignGrid(const ProgramState& s);
 // The line above a maze: the user's title, the maze's number and its seed; empty without a
 // title.
 QString Heading(const QString& title, int number, std::uint64_t seed, bool answer);
+// The number above a maze of several on a page: "Maze 3", "Maze 3, answer".
+QString NumberHeading(int number, bool answer);
+
+// How the route is drawn on an answer: the design's black bars through its cells, or a line
+// through the cells' centres from the entrance to the exit, in a colour of its own.
+enum class AnswerStyle { Bars, Line };
+inline constexpr const char* kDefaultAnswerColour = "#d01010";
+struct AnswerLook {
+    AnswerStyle style = AnswerStyle::Bars;
+    QColor colour = QColor(kDefaultAnswerColour);
+};
+
+// A line of text in `band`, in DejaVu Sans of `typeTwips`, aligned as `alignment` says and cut
+// short with an ellipsis where it is too long.
+void PaintTextLine(QPainter& painter, const QRectF& band, const QString& text, double typeTwips,
+                   Qt::Alignment alignment);
 
 // The part of the page placement the walls of `m` take, in page twips.
 QRectF PageMazeExtent(const SheetMaze& m);
@@ -78,7 +95,7 @@ QRectF PrintableTwips(const QPageLayout& layout);
 // handed to the painter surface, which joins them into runs; the bars take the page overlay's
 // shapes, thick enough to stand out from the walls.
 void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRoute,
-                const QString& heading);
+                const QString& heading, const AnswerLook& look = {});
 
 // The height in twips that a heading takes at the top of a sheet.
 double HeadingHeight();
@@ -88,13 +105,16 @@ double HeadingHeight();
 // kPictureCellPixels pixels; the heading, when not empty, in a band above it. Black on white,
 // one bit per pixel.
 inline constexpr int kPictureCellPixels = 8;
-QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading);
+// With the line style, the picture keeps the line's colour.
+QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading,
+                   const AnswerLook& look = {});
 // The multiple of the screen resolution MazePicture uses for cells of `cell`.
 int PictureScale(const CellSize& cell);
 
 // The maze in box-drawing characters, one line per row of wall corners and one per row of
 // cells, each cell three characters wide; with `withRoute`, every cell of the route holds a
-// dot. Lines end with a line feed.
+// dot. The entrance and the exit, the openings in the left and right border, hold an arrow
+// each. Lines end with a line feed.
 QString MazeText(SheetMaze& m, bool withRoute);
 
 }  // namespace qw::cli

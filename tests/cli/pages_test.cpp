@@ -1,0 +1,198 @@
+// Worksheet pages of quirkwall-make: several mazes a page, the lines around them, the answer
+// line and the marks of the way in and out, read back from the files by the real readers.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "cli/maze_sheet.h"
+#include "cli/page_plan.h"
+#include "engine/units.h"
+#include "render/placement.h"
+#include "tests/cli/program_support.h"
+#include "tests/support/maze_fixtures.h"
+
+namespace qw::test {
+namespace {
+
+constexpr int kDpi = 100;
+constexpr double kMarginMm = 15;
+
+// The text pdftotext reads from each page of a PDF.
+QStringList PdfPageTexts(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+// The part of a rendered page where place `place` of the plan lies.
+QImage PlaceOf(const QImage& page, const QRectF& place) {
+    const double margin = kMarginMm / 25.4 * kDpi;
+    const double scale = static_cast<double>(kDpi) / kTwipsPerInch;
+    const QRect r(static_cast<int>(margin + place.left() * scale) - 2,
+                  static_cast<int>(margin + place.top() * scale) - 2,
+                  static_cast<int>(place.width() * scale) + 4,
+                  static_cast<int>(place.height() * scale) + 4);
+    return page.copy(r);
+}
+
+cli::PagePlan PlanOf(int columns, int rows, const cli::PageParts& parts) {
+    const cli::CellSize cell = cli::DesignCellSize(columns, rows);
+    return cli::PlanPage(QPageSize(QPageSize::A4), double(kPageScale) * cell.width * columns,
+                         double(kPageScale) * cell.height * rows, parts);
+}
+
+class Pages : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Pages, EveryMazeOfASheetStandsInItsPlaceAndItsAnswerInTheSame) {
+    const int perPage = GetParam();
+    constexpr int kColumns = 11, kRows = 9, kSeed = 40;
+    const int count = perPage + 1;
+    const RunResult r =
+        Make({"--size", "11x9", "--seed", QString::number(kSeed), "--count", QString::number(count),
+              "--per-page", QString::number(perPage), "--answer-key", "--name-line", "--title",
+              "Class 4B", "--instructions", "Find the way out.", "-o", "sheet.pdf"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const int sheets = count > perPage ? 2 : 1;
+    ASSERT_EQ(PdfInfo(Path("sheet.pdf"), "Pages"), QString::number(2 * sheets));
+    const std::vector<QImage> pages = RenderPdf(Path("sheet.pdf"), kDpi);
+    ASSERT_EQ(static_cast<int>(pages.size()), 2 * sheets);
+    const cli::PagePlan plan = PlanOf(kColumns, kRows, {perPage, true, true, true});
+    ASSERT_EQ(static_cast<int>(plan.places.size()), perPage);
+    EXPECT_EQ(pages[0].width() > pages[0].height(),
+              plan.layout.orientation() == QPageLayout::Landscape);
+
+    for (int k = 1; k <= count; ++k) {
+        const ProgramState s = SeededMaze(kColumns, kRows, kSeed + k - 1);
+        const int sheet = (k - 1) / perPage;
+        const QRectF place = plan.places[static_cast<std::size_t>((k - 1) % perPage)];
+        for (bool answer : {false, true}) {
+            const std::string what = "maze " + std::to_string(k) + (answer ? " answer" : "");
+            const QImage part =
+                PlaceOf(pages[static_cast<std::size_t>(sheet + (answer ? sheets : 0))], place);
+            const WallReading read = ReadWalls(part, kColumns, kRows);
+            ASSERT_EQ(read.fault, "") << what;
+            EXPECT_TRUE(*read.walls == WallsOf(s)) << what;
+            EXPECT_TRUE(ReadBars(part, read.frame) ==
+                        (answer ? RouteBars(s) : BarMap(kColumns * kRows, 0)))
+                << what;
+        }
+    }
+
+    const QStringList texts = PdfPageTexts(Path("sheet.pdf"));
+    ASSERT_EQ(static_cast<int>(texts.size()), 2 * sheets);
+    for (int p = 0; p < 2 * sheets; ++p) {
+        const QString& text = texts[p];
+        const bool answer = p >= sheets;
+        EXPECT_TRUE(text.contains("Class 4B")) << p;
+        EXPECT_TRUE(text.contains("Find the way out.")) << p;
+        EXPECT_EQ(text.contains("Name:") && text.contains("Date:"), !answer) << p;
+        const int first = kSeed + (p % sheets) * perPage;
+        const int last = std::min(kSeed + count - 1, first + perPage - 1);
+        const QString seeds = first == last
+                                  ? QStringLiteral("seed %1").arg(first)
+                                  : QStringLiteral("seeds %1\u2013%2").arg(first).arg(last);
+        EXPECT_TRUE(text.contains(seeds)) << p << ": " << text.toStdString();
+        const int number = (p % sheets) * perPage + 1;
+        EXPECT_TRUE(text.contains(answer ? QStringLiteral("Maze %1, answer").arg(number)
+                                         : QStringLiteral("Maze %1").arg(number)))
+            << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PerPage, Pages, ::testing::Values(1, 2, 4, 6, 9));
+
+TEST(PagePlan, TurnsThePaperAndSetsOutThePlacesToDrawTheMazesLargest) {
+    // Two wide mazes stand one above the other on a page turned across; two tall ones side by
+    // side on an upright page.
+    const cli::PagePlan wide = cli::PlanPage(QPageSize(QPageSize::A4), 3000, 1000, {2});
+    EXPECT_EQ(wide.layout.orientation(), QPageLayout::Landscape);
+    ASSERT_EQ(wide.places.size(), 2u);
+    EXPECT_LT(wide.places[0].bottom(), wide.places[1].top());
+    const cli::PagePlan tall = cli::PlanPage(QPageSize(QPageSize::A4), 1000, 3000, {2});
+    EXPECT_EQ(tall.layout.orientation(), QPageLayout::Portrait);
+    EXPECT_LT(tall.places[0].right(), tall.places[1].left());
+    // Six square mazes: two across and three down on an upright page.
+    const cli::PagePlan six = cli::PlanPage(QPageSize(QPageSize::A4), 1000, 1000, {6});
+    ASSERT_EQ(six.places.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i)
+        for (std::size_t j = i + 1; j < 6; ++j)
+            EXPECT_FALSE(six.places[i].intersects(six.places[j])) << i << " " << j;
+}
+
+class AnswerLine : public ProgramTest {};
+
+bool Reddish(QRgb c) { return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100; }
+
+TEST_F(AnswerLine, RunsThroughTheRouteCellsOnlyInItsColourAndLeavesTheWalls) {
+    constexpr int kColumns = 16, kRows = 12, kSeed = 12;
+    const ProgramState s = SeededMaze(kColumns, kRows, kSeed);
+    const std::set<std::pair<int, int>> route = RouteCells(s);
+    const RunResult r = Make({"--size", "16x12", "--seed", QString::number(kSeed), "--answer-key",
+                              "--answer-style", "line", "-o", "line.pdf"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const RunResult png =
+        Make({"--size", "16x12", "--seed", QString::number(kSeed), "--answer-key", "--answer-style",
+              "line", "--answer-colour", "#ff0000", "-o", "line.png"});
+    ASSERT_EQ(png.status, 0) << png.err.toStdString();
+    const std::vector<QImage> pages = RenderPdf(Path("line.pdf"), kDpi);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const auto& [what, picture] : {std::pair<std::string, QImage>{"pdf", pages[1]},
+                                        {"png", QImage(Path("line-answer.png"))}}) {
+        const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+        const WallReading read = ReadWalls(image, kColumns, kRows);
+        ASSERT_EQ(read.fault, "") << what;
+        EXPECT_TRUE(*read.walls == WallsOf(s)) << what;
+        for (int row = 1; row <= kRows; ++row)
+            for (int column = 1; column <= kColumns; ++column) {
+                const QRgb centre = image.pixel(static_cast<int>(read.frame.X(column - 0.5)),
+                                                static_cast<int>(read.frame.Y(row - 0.5)));
+                EXPECT_EQ(Reddish(centre), route.count({column, row}) == 1)
+                    << what << " cell " << column << "," << row;
+            }
+    }
+    // The puzzle page has no line.
+    const QImage puzzle = pages[0].convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < puzzle.height(); y += 2)
+        for (int x = 0; x < puzzle.width(); x += 2) ASSERT_FALSE(Reddish(puzzle.pixel(x, y)));
+    const RunResult bad = Make({"--answer-style", "dots"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(Make({"--answer-colour", "nocolour"}).status, 2);
+    EXPECT_EQ(Make({"--per-page", "3"}).status, 2);
+}
+
+TEST_F(ProgramTest, TextMarksTheWayInAndOutWithArrows) {
+    const ProgramState s = SeededMaze(9, 7, 3);
+    const RunResult r = Make({"--size", "9x7", "--seed", "3"});
+    ASSERT_EQ(r.status, 0);
+    const QStringList lines = QString::fromUtf8(r.out).split('\n');
+    for (int row = 1; row <= 7; ++row) {
+        const QString& line = lines[2 * row - 1];
+        EXPECT_EQ(line.front() == QChar(0x2192), row == s.entranceRow) << row;
+        EXPECT_EQ(line.back() == QChar(0x2192), row == s.exitRow) << row;
+    }
+}
+
+TEST(Help, ListsEveryOptionWithItsDefault) {
+    const RunResult help = RunProgram(MakeProgram(), {"--help"});
+    ASSERT_EQ(help.status, 0);
+    // An option's entry: its line and the lines of its description that follow.
+    QStringList entries;
+    for (const QString& line : QString::fromUtf8(help.out).split('\n')) {
+        if (line.startsWith("  -"))
+            entries << line;
+        else if (!entries.isEmpty() && line.startsWith("    "))
+            entries.back() += ' ' + line.trimmed();
+    }
+    ASSERT_GE(entries.size(), 20);
+    const QRegularExpression ending("--(help|version|list-kinds)\\b");
+    for (const QString& entry : entries) {
+        if (ending.match(entry).hasMatch()) continue;
+        EXPECT_TRUE(entry.contains("default")) << entry.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace qw::test
