@@ -47,8 +47,9 @@ namespace qw::cli {
 namespace {
 
 constexpr const char* kProgram = "quirkwall-make";
-// Blank border around the maze of an SVG picture, in twips.
-constexpr double kSvgMarginTwips = 360;
+// Blank border around the maze of an SVG picture, in twips: room for the marks of the way in
+// and out.
+constexpr double kSvgMarginTwips = 720;
 
 // One page of output: maze `number` (1-based), alone or with its route.
 struct PageRef {

@@ -35,6 +35,11 @@ namespace qw::cli {
 
 namespace {
 
+// The marks of the way in and out beside the maze, in twips: the arrows, their distance from
+// the border and the type of their words. They fit the page's margin of 15 mm.
+constexpr double kMarkArrowTwips = 360;
+constexpr double kMarkGapTwips = 60;
+constexpr double kMarkTypeTwips = 180;
 // Heading type on sheets, in twips: 12 point.
 constexpr double kHeadingTwips = 240;
 // The band the heading stands in, as a multiple of its type size.
@@ -168,6 +173,37 @@ void PaintRouteLine(QPainter& painter, const SheetMaze& m, const Placement& p,
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(pen);
     painter.drawPolyline(line);
+    painter.restore();
+}
+
+// An arrow from `from` to `to` with its head at `to`.
+void PaintArrow(QPainter& painter, QPointF from, QPointF to) {
+    const double head = 0.3 * (to.x() - from.x());
+    painter.drawLine(from, to);
+    painter.drawLine(to, to + QPointF(-head, -head * 0.6));
+    painter.drawLine(to, to + QPointF(-head, head * 0.6));
+}
+
+// An arrow pointing into the entrance at `entrance` with "Start" under it, and one leaving the
+// exit at `exit` with "Finish" under it, beside the border, in the walls' pen.
+void PaintWayMarks(QPainter& painter, QPointF entrance, QPointF exit, double pen) {
+    painter.save();
+    QPen line(Qt::black);
+    line.setWidthF(pen);
+    line.setCapStyle(Qt::FlatCap);
+    painter.setPen(line);
+    const double gap = std::max(2 * pen, kMarkGapTwips);
+    PaintArrow(painter, entrance - QPointF(gap + kMarkArrowTwips, 0), entrance - QPointF(gap, 0));
+    PaintArrow(painter, exit + QPointF(gap, 0), exit + QPointF(gap + kMarkArrowTwips, 0));
+    const QFont font = HeadingFont(kMarkTypeTwips, true);
+    painter.setFont(font);
+    const double height = QFontMetricsF(font).height();
+    // Under the arrows, so that nothing but a heading stands above the maze.
+    const QRectF word(0, 0, 4 * kMarkArrowTwips, height);
+    painter.drawText(word.translated(entrance.x() - gap - word.width(), entrance.y() + pen),
+                     Qt::AlignRight | Qt::AlignTop, QLatin1String(words::kStart));
+    painter.drawText(word.translated(exit.x() + gap, exit.y() + pen), Qt::AlignLeft | Qt::AlignTop,
+                     QLatin1String(words::kFinish));
     painter.restore();
 }
 
@@ -324,6 +360,18 @@ void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRo
         const QRectF band(area.left(), mazeTop - HeadingHeight(), area.width(), HeadingHeight());
         PaintHeading(painter, band, heading, HeadingFont(kHeadingTwips, true));
     }
+
+    // The marks stand in the room beside the maze, which the page's margin gives where the maze
+    // fills the width.
+    const auto onPage = [&](maze::Point at) {
+        return inner.center() + (QPointF(kPageOriginX + at.x * kPageScale * m.cell.width,
+                                         kPageOriginY + at.y * kPageScale * m.cell.height) -
+                                 extent.center()) *
+                                    scale;
+    };
+    if (m.graph.entranceWall && m.graph.exitWall)
+        PaintWayMarks(painter, onPage(Middle(m.graph.WallAt(*m.graph.entranceWall).shape)),
+                      onPage(Middle(m.graph.WallAt(*m.graph.exitWall).shape)), pen);
 
     painter.save();
     painter.translate(inner.center());

@@ -15,8 +15,9 @@ constexpr double kInstructionsBandTwips = 400;
 constexpr double kNameLineBandTwips = 480;
 // A maze's number above it: 10-point type.
 constexpr double kNumberBandTwips = 400;
-// The room between two places.
-constexpr double kPlaceGapTwips = 360;
+// The room between two places: the marks of the way in and out of the mazes on either side
+// stand in it.
+constexpr double kPlaceGapTwips = 1200;
 constexpr double kMarginMm = 15;
 constexpr double kTwipsPerMm = kTwipsPerInch / 25.4;
 

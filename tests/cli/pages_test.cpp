@@ -95,6 +95,9 @@ TEST_P(Pages, EveryMazeOfASheetStandsInItsPlaceAndItsAnswerInTheSame) {
                                   ? QStringLiteral("seed %1").arg(first)
                                   : QStringLiteral("seeds %1\u2013%2").arg(first).arg(last);
         EXPECT_TRUE(text.contains(seeds)) << p << ": " << text.toStdString();
+        const int onPage = std::min(perPage, count - (p % sheets) * perPage);
+        EXPECT_EQ(text.count("Start"), onPage) << p;
+        EXPECT_EQ(text.count("Finish"), onPage) << p;
         const int number = (p % sheets) * perPage + 1;
         EXPECT_TRUE(text.contains(answer ? QStringLiteral("Maze %1, answer").arg(number)
                                          : QStringLiteral("Maze %1").arg(number)))
@@ -161,6 +164,48 @@ TEST_F(AnswerLine, RunsThroughTheRouteCellsOnlyInItsColourAndLeavesTheWalls) {
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(Make({"--answer-colour", "nocolour"}).status, 2);
     EXPECT_EQ(Make({"--per-page", "3"}).status, 2);
+}
+
+// The longest dark run along row y between x0 and x1 of a picture.
+int LongestRun(const QImage& image, int y, int x0, int x1) {
+    int best = 0, run = 0;
+    for (int x = x0; x <= x1; ++x) {
+        run = Dark(image, x, y) ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+TEST_F(ProgramTest, ArrowsPointIntoTheEntranceAndOutOfTheExit) {
+    constexpr int kColumns = 14, kRows = 10;
+    // The arrows are a quarter of an inch long, a twenty-fourth of an inch from the border.
+    constexpr double kArrowInches = 0.25, kGapInches = 1.0 / 24;
+    for (int seed : {5, 6}) {
+        const ProgramState s = SeededMaze(kColumns, kRows, seed);
+        const QString name = QStringLiteral("m%1.pdf").arg(seed);
+        ASSERT_EQ(Make({"--size", "14x10", "--seed", QString::number(seed), "-o", name}).status, 0);
+        const std::vector<QImage> pages = RenderPdf(Path(name), kDpi);
+        ASSERT_EQ(pages.size(), 1u);
+        const QImage page = pages[0].convertToFormat(QImage::Format_RGB32);
+        const WallReading read = ReadWalls(page, kColumns, kRows);
+        ASSERT_EQ(read.fault, "");
+        const MazeFrame& f = read.frame;
+        const int arrow = static_cast<int>(kArrowInches * kDpi);
+        const int gap = static_cast<int>(kGapInches * kDpi);
+        for (int row = 1; row <= kRows; ++row) {
+            const int y = static_cast<int>(std::lround(f.Y(row - 0.5)));
+            const int left = LongestRun(page, y, static_cast<int>(f.left) - gap - arrow - 3,
+                                        static_cast<int>(f.left) - 2);
+            const int right = LongestRun(page, y, static_cast<int>(f.right) + 2,
+                                         static_cast<int>(f.right) + gap + arrow + 3);
+            EXPECT_EQ(left >= arrow - 3, row == s.entranceRow) << "seed " << seed << " row " << row;
+            EXPECT_EQ(right >= arrow - 3, row == s.exitRow) << "seed " << seed << " row " << row;
+        }
+        const QStringList text = PdfPageTexts(Path(name));
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_EQ(text[0].count("Start"), 1);
+        EXPECT_EQ(text[0].count("Finish"), 1);
+    }
 }
 
 TEST_F(ProgramTest, TextMarksTheWayInAndOutWithArrows) {
