@@ -48,16 +48,20 @@ void ReportPages(benchmark::State& state, const QString& pdf) {
 
 // The whole run as the user starts it: every maze built and searched, every page drawn, the
 // file written and committed.
-void BM_Worksheet(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("worksheet.pdf");
-    const qw::cli::MakeOptions o = Worksheet(static_cast<int>(state.range(0)), pdf);
+// Runs quirkwall-make with `o` once an iteration.
+void RunWorksheets(benchmark::State& state, const qw::cli::MakeOptions& o) {
     std::FILE* sink = std::tmpfile();
     const qw::cli::CommandStreams streams{sink, sink, false};
     for (auto _ : state)
         if (qw::cli::RunMake(o, streams) != qw::cli::kExitSuccess)
             state.SkipWithError("the worksheet was not written");
     std::fclose(sink);
+}
+
+void BM_Worksheet(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("worksheet.pdf");
+    RunWorksheets(state, Worksheet(static_cast<int>(state.range(0)), pdf));
     ReportPages(state, pdf);
 }
 BENCHMARK(BM_Worksheet)->Arg(180)->Unit(benchmark::kMillisecond)->MinTime(3);
@@ -69,12 +73,7 @@ void BM_ClassWorksheet(benchmark::State& state) {
     qw::cli::MakeOptions o = Worksheet(25, pdf);
     o.count = 100;
     o.perPage = static_cast<int>(state.range(0));
-    std::FILE* sink = std::tmpfile();
-    const qw::cli::CommandStreams streams{sink, sink, false};
-    for (auto _ : state)
-        if (qw::cli::RunMake(o, streams) != qw::cli::kExitSuccess)
-            state.SkipWithError("the worksheet was not written");
-    std::fclose(sink);
+    RunWorksheets(state, o);
     state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(pdf).size());
 }
 BENCHMARK(BM_ClassWorksheet)->ArgName("per_page")->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);

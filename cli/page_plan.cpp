@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/maze_sheet.h"
 #include "engine/units.h"
 
 namespace qw::cli {
@@ -18,7 +19,6 @@ constexpr double kNumberBandTwips = 400;
 // The room between two places: the marks of the way in and out of the mazes on either side
 // stand in it.
 constexpr double kPlaceGapTwips = 1200;
-constexpr double kMarginMm = 15;
 constexpr double kTwipsPerMm = kTwipsPerInch / 25.4;
 
 struct Arrangement {
@@ -41,12 +41,6 @@ std::vector<Arrangement> ArrangementsOf(int perPage) {
     }
 }
 
-QRectF PrintableArea(const QPageLayout& layout) {
-    const QRectF points = layout.paintRect(QPageLayout::Point);
-    constexpr double kTwipsPerPoint = kTwipsPerInch / 72.0;
-    return QRectF(0, 0, points.width() * kTwipsPerPoint, points.height() * kTwipsPerPoint);
-}
-
 }  // namespace
 
 double NumberBandTwips() { return kNumberBandTwips; }
@@ -57,10 +51,11 @@ PagePlan PlanPage(const QPageSize& page, double mazeWidth, double mazeHeight,
     PagePlan best;
     double bestScale = -1;
     for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
-        const QPageLayout layout(page, orientation,
-                                 QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                 QPageLayout::Millimeter);
-        const QRectF area = PrintableArea(layout);
+        const QPageLayout layout(
+            page, orientation,
+            QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+            QPageLayout::Millimeter);
+        const QRectF area = PrintableTwips(layout);
         PagePlan plan;
         plan.layout = layout;
         double top = 0;
@@ -73,7 +68,7 @@ PagePlan PlanPage(const QPageSize& page, double mazeWidth, double mazeHeight,
         plan.title = band(parts.title, kTitleBandTwips);
         plan.instructions = band(parts.instructions, kInstructionsBandTwips);
         plan.nameLine = band(parts.nameLine, kNameLineBandTwips);
-        plan.seedLine = QRectF(0, area.height(), area.width(), kMarginMm * kTwipsPerMm / 2);
+        plan.seedLine = QRectF(0, area.height(), area.width(), kPageMarginMm * kTwipsPerMm / 2);
         const QRectF room(0, top, area.width(), area.height() - top);
         for (const Arrangement a : ArrangementsOf(parts.perPage)) {
             const double width = (room.width() - (a.across - 1) * kPlaceGapTwips) / a.across;

@@ -15,7 +15,6 @@ namespace qw::test {
 namespace {
 
 constexpr int kDpi = 100;
-constexpr double kMarginMm = 15;
 
 // The text pdftotext reads from each page of a PDF.
 QStringList PdfPageTexts(const QString& pdf) {
@@ -29,7 +28,7 @@ QStringList PdfPageTexts(const QString& pdf) {
 
 // The part of a rendered page where place `place` of the plan lies.
 QImage PlaceOf(const QImage& page, const QRectF& place) {
-    const double margin = kMarginMm / 25.4 * kDpi;
+    const double margin = cli::kPageMarginMm / 25.4 * kDpi;
     const double scale = static_cast<double>(kDpi) / kTwipsPerInch;
     const QRect r(static_cast<int>(margin + place.left() * scale) - 2,
                   static_cast<int>(margin + place.top() * scale) - 2,
