@@ -41,11 +41,24 @@ BuildOutcome Outcome(const ProgramState& s, const EffectsRecorder& fx) {
 // The clocks of the comparison: one that stands still, one that steps, one that mixes a seed.
 enum class ClockKind { StandingStill, Stepping, Seeded };
 
+// The seeded clock's readings with set seconds of the day: the time to build that the two
+// builds show must not depend on when a second of real time ends between them.
+class SeededClockAtSetTime final : public Clock {
+  public:
+    explicit SeededClockAtSetTime(std::uint64_t seed) : readings_(seed) {}
+    std::uint64_t Reading() override { return readings_.Reading(); }
+    std::int32_t SecondsOfDay() override { return kSecondOfDay; }
+
+  private:
+    static constexpr std::int32_t kSecondOfDay = 100;
+    SeededClock readings_;
+};
+
 struct BuildRun {
     ProgramState s;
     EffectsRecorder fx;
     FixedClock fixed;
-    SeededClock seeded{77};
+    SeededClockAtSetTime seeded{77};
     RandomGenerator rng;
     ClockKind kind;
 
