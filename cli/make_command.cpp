@@ -595,10 +595,11 @@ std::optional<QString> Print(const MakeOptions& o, const PrintTarget& target, Ma
     if (!WritePdf(writing, AllPages(o), o, layout, maker))
         return QStringLiteral("cannot print on '%1': the pages could not be drawn").arg(printer);
     const std::atomic<bool> cancel{false};
+    JobProgress sent;
     const QByteArray& bytes = pdf.data();
     const JobSubmission job = SubmitPdfJob(
         PrintSystemAccess{}, target.printer, DocumentTitle(o).toStdString(),
-        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), cancel);
+        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), cancel, sent);
     switch (job.outcome) {
         case JobSubmission::Outcome::Accepted:
             return std::nullopt;

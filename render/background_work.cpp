@@ -46,14 +46,20 @@ bool BackgroundWork::WaitProcessingEvents(Task& task, std::chrono::milliseconds 
         QTimer poll;
         poll.setInterval(kPollMilliseconds);
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (task.done || elapsed.elapsed() >= limit.count()) loop.quit();
+            if (task.done || abandoned_ || elapsed.elapsed() >= limit.count()) loop.quit();
         });
         poll.start();
+        // Returns early too when the application is told to quit, which ends every loop.
         loop.exec();
     }
-    if (task.done) return true;
+    if (task.done && !abandoned_) return true;
     task.cancel = true;
     return false;
+}
+
+void BackgroundWork::Abandon() {
+    abandoned_ = true;
+    for (Running& r : running_) r.task->cancel = true;
 }
 
 void BackgroundWork::Reap() {

@@ -42,14 +42,20 @@ PrinterLookup FindDefaultPrinter(const PrintSystemAccess& access, const std::ato
 
 JobSubmission SubmitPdfJob(const PrintSystemAccess& access, const std::string& printer,
                            const std::string& title, const std::string& pdf,
-                           const std::atomic<bool>& cancel) {
+                           const std::atomic<bool>& cancel, JobProgress& progress) {
     const LoadedPrintSystem& system = PrintSystem();
     if (system.functions)
-        return system.functions->submitPdfJob(access, printer, title, pdf, cancel);
+        return system.functions->submitPdfJob(access, printer, title, pdf, cancel, progress);
     JobSubmission job;
     job.outcome = JobSubmission::Outcome::Lost;
     job.reason = "the print system could not be reached (" + system.error + ").";
     return job;
+}
+
+bool CancelPrintJob(const PrintSystemAccess& access, const std::string& printer, int jobId,
+                    const std::atomic<bool>& cancel) {
+    const LoadedPrintSystem& system = PrintSystem();
+    return system.functions && system.functions->cancelJob(access, printer, jobId, cancel);
 }
 
 }  // namespace qw

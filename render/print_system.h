@@ -14,6 +14,10 @@ namespace qw {
 // No wait on the print system lasts longer than this.
 inline constexpr std::chrono::seconds kPrintSystemWaitLimit{20};
 
+// The reasons of a lookup or a job that got no message of the print system back.
+inline constexpr const char* kRefusedAccess = "The print system refused access to its printers.";
+inline constexpr const char* kNotUnderstood = "The print system's answer could not be understood.";
+
 // Where the scheduler is and how long each wait on it may last.
 struct PrintSystemAccess {
     // "host:port" or a socket path; empty for the user's own scheduler (CUPS_SERVER, the
@@ -62,13 +66,27 @@ struct JobSubmission {
     std::string reason;
 };
 
+// How far a submission has come, readable from another thread while it runs and after it was
+// given up: a job whose whole document reached the scheduler may print although its answer
+// never came.
+struct JobProgress {
+    std::atomic<int> jobId{0};              // the job the scheduler created, once it has
+    std::atomic<bool> documentSent{false};  // every byte of the document was handed over
+};
+
 // Asks for the printers and the default one. `cancel` set from another thread ends every wait
 // at once (as NotAnswered).
 PrinterLookup FindDefaultPrinter(const PrintSystemAccess& access, const std::atomic<bool>& cancel);
 
-// Sends one PDF document as a job to `printer`. `cancel` as above.
+// Sends one PDF document as a job to `printer`, noting its progress in `progress`. `cancel` as
+// above.
 JobSubmission SubmitPdfJob(const PrintSystemAccess& access, const std::string& printer,
                            const std::string& title, const std::string& pdf,
-                           const std::atomic<bool>& cancel);
+                           const std::atomic<bool>& cancel, JobProgress& progress);
+
+// Asks the scheduler to cancel job `jobId` of `printer`; true when it says the job is
+// cancelled (or was already done with). `cancel` as above.
+bool CancelPrintJob(const PrintSystemAccess& access, const std::string& printer, int jobId,
+                    const std::atomic<bool>& cancel);
 
 }  // namespace qw

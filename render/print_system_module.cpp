@@ -55,9 +55,14 @@ struct IppDeleter {
 using Connection = std::unique_ptr<http_t, HttpDeleter>;
 using Message = std::unique_ptr<ipp_t, IppDeleter>;
 
+// Asked by libcups for a password when the scheduler wants one: there is nobody to ask (the
+// default would read one from the terminal), so none is given and the request fails.
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
 // The libcups settings are per thread: this thread's server is set before anything else.
 void UseServer(const PrintSystemAccess& access) {
     if (!access.server.empty()) cupsSetServer(access.server.c_str());
+    cupsSetPasswordCB2(NoPassword, nullptr);
 }
 
 // A write to a connection that the scheduler has closed raises SIGPIPE, which would end the
@@ -173,6 +178,33 @@ std::string BrokenConnectionReason(http_t* http) {
     return "the connection broke off before the print system answered.";
 }
 
+// Why a request gave no message of the print system although the connection held: the
+// scheduler refused access, answered with an error of HTTP, or answered something that is not
+// such a message. Nothing when the connection broke off instead.
+std::optional<std::string> UnusableAnswer(http_t* http) {
+    const http_status_t status = httpGetStatus(http);
+    // Asked to log in, libcups asks for a password that nobody gives, and gives up.
+    if (status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_FORBIDDEN ||
+        status == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED)
+        return kRefusedAccess;
+    if (status >= HTTP_STATUS_BAD_REQUEST)
+        return std::string(kNotUnderstood) + " It answered: HTTP " +
+               std::to_string(static_cast<int>(status)) + " " + httpStatus(status) + ".";
+    // An answer came (its header was read) but its body is no message.
+    const char* type = httpGetField(http, HTTP_FIELD_CONTENT_TYPE);
+    if (status == HTTP_STATUS_OK || (type && *type)) return kNotUnderstood;
+    return std::nullopt;
+}
+
+// A lookup whose question gave no message of the print system.
+PrinterLookup UnusableLookup(http_t* http) {
+    PrinterLookup lookup;
+    lookup.outcome = PrinterLookup::Outcome::Failed;
+    lookup.reason = UnusableAnswer(http).value_or(
+        "The connection to the print system broke off before it answered.");
+    return lookup;
+}
+
 PrinterLookup NotAnswered() {
     PrinterLookup lookup;
     lookup.outcome = PrinterLookup::Outcome::NotAnswered;
@@ -207,9 +239,9 @@ PrinterLookup FindDefaultPrinter(const PrintSystemAccess& access, const std::ato
              a = ippFindNextAttribute(printers.get(), "printer-name", IPP_TAG_NAME))
             names.emplace_back(ippGetString(a, 0, nullptr));
     }
+    if (!printers) return UnusableLookup(http.get());
     if (names.empty()) {
-        if (printers && ippGetStatusCode(printers.get()) != IPP_STATUS_ERROR_NOT_FOUND &&
-            !Answered(printers)) {
+        if (ippGetStatusCode(printers.get()) != IPP_STATUS_ERROR_NOT_FOUND && !Answered(printers)) {
             lookup.outcome = Outcome::Failed;
             lookup.reason = ReasonOf(printers);
         } else {
@@ -222,6 +254,7 @@ PrinterLookup FindDefaultPrinter(const PrintSystemAccess& access, const std::ato
     if (!chosen) {
         const Message reply = Ask(http.get(), wait, NewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
         if (wait.gaveUp) return NotAnswered();
+        if (!reply) return UnusableLookup(http.get());
         if (Answered(reply)) {
             if (ipp_attribute_t* a = ippFindAttribute(reply.get(), "printer-name", IPP_TAG_NAME))
                 chosen = ippGetString(a, 0, nullptr);
@@ -253,9 +286,29 @@ PrinterLookup FindDefaultPrinter(const PrintSystemAccess& access, const std::ato
     return lookup;
 }
 
+bool CancelJob(const PrintSystemAccess& access, const std::string& printer, int jobId,
+               const std::atomic<bool>& cancel) {
+    HoldBackBrokenPipes();
+    UseServer(access);
+    WaitState wait(cancel, access.waitLimit);
+    const Connection http = Connect(wait);
+    if (!http) return false;
+    Message drop = NewRequest(IPP_OP_CANCEL_JOB);
+    ippAddString(drop.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 PrinterUri(printer).c_str());
+    ippAddInteger(drop.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    const std::string resource = "/printers/" + printer;
+    const Message answer = Ask(http.get(), wait, std::move(drop), resource.c_str());
+    if (!answer) return false;
+    // A job that has ended already cannot be cancelled any more, and will not print either.
+    const ipp_status_t status = ippGetStatusCode(answer.get());
+    return Answered(answer) || status == IPP_STATUS_ERROR_NOT_POSSIBLE ||
+           status == IPP_STATUS_ERROR_NOT_FOUND;
+}
+
 JobSubmission SubmitPdfJob(const PrintSystemAccess& access, const std::string& printer,
                            const std::string& title, const std::string& pdf,
-                           const std::atomic<bool>& cancel) {
+                           const std::atomic<bool>& cancel, JobProgress& progress) {
     using Outcome = JobSubmission::Outcome;
     HoldBackBrokenPipes();
     UseServer(access);
@@ -279,7 +332,14 @@ JobSubmission SubmitPdfJob(const PrintSystemAccess& access, const std::string& p
     ippAddString(create.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
     ippAddString(create.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
     const Message created = Ask(http.get(), wait, std::move(create), resource.c_str());
-    if (!created) return lost(job);
+    if (!created) {
+        if (const auto unusable = UnusableAnswer(http.get()); unusable && !wait.gaveUp) {
+            job.outcome = Outcome::Refused;
+            job.reason = *unusable;
+            return job;
+        }
+        return lost(job);
+    }
     if (!Answered(created)) {
         job.outcome = Outcome::Refused;
         job.reason = ReasonOf(created);
@@ -287,6 +347,7 @@ JobSubmission SubmitPdfJob(const PrintSystemAccess& access, const std::string& p
     }
     if (ipp_attribute_t* id = ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER))
         job.jobId = ippGetInteger(id, 0);
+    progress.jobId = job.jobId;
 
     Message send = NewRequest(IPP_OP_SEND_DOCUMENT);
     ippAddString(send.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
@@ -307,6 +368,7 @@ JobSubmission SubmitPdfJob(const PrintSystemAccess& access, const std::string& p
     }
     Message answer;
     if (sent) {
+        progress.documentSent = true;
         wait.Begin();
         answer.reset(cupsGetResponse(http.get(), resource.c_str()));
     }
@@ -314,27 +376,20 @@ JobSubmission SubmitPdfJob(const PrintSystemAccess& access, const std::string& p
         job.outcome = Outcome::Accepted;
         return job;
     }
-    if (answer) {
+    const std::optional<std::string> unusable =
+        sent && !answer && !wait.gaveUp ? UnusableAnswer(http.get()) : std::nullopt;
+    if (answer || unusable) {
         job.outcome = Outcome::Refused;
-        job.reason = ReasonOf(answer);
+        job.reason = answer ? ReasonOf(answer) : *unusable;
     } else {
         lost(job);
     }
 
     // A job that was created but did not get its document is cancelled, so that it does not
-    // wait in the queue for ever; the user is told that nothing was printed. A scheduler that
-    // stopped answering is not asked again.
-    if (job.jobId > 0 && job.outcome != Outcome::NotAnswered && !cancel.load()) {
-        WaitState cancelWait(cancel, access.waitLimit);
-        const Connection again = Connect(cancelWait);
-        if (again) {
-            Message drop = NewRequest(IPP_OP_CANCEL_JOB);
-            ippAddString(drop.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                         uri.c_str());
-            ippAddInteger(drop.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job.jobId);
-            Ask(again.get(), cancelWait, std::move(drop), resource.c_str());
-        }
-    }
+    // wait in the queue for ever; the user is told that nothing was printed. One that stopped
+    // answering is left to the caller, who knows how far the document came (`progress`).
+    if (job.jobId > 0 && job.outcome != Outcome::NotAnswered && !cancel.load())
+        CancelJob(access, printer, job.jobId, cancel);
     return job;
 }
 
@@ -342,8 +397,8 @@ JobSubmission SubmitPdfJob(const PrintSystemAccess& access, const std::string& p
 
 extern "C" __attribute__((visibility("default"))) const qw::PrintSystemFunctions*
 qw_print_system_functions() {
-    static const qw::PrintSystemFunctions functions{qw::kPrintSystemTableVersion,
-                                                    &qw::print_module::FindDefaultPrinter,
-                                                    &qw::print_module::SubmitPdfJob};
+    static const qw::PrintSystemFunctions functions{
+        qw::kPrintSystemTableVersion, &qw::print_module::FindDefaultPrinter,
+        &qw::print_module::SubmitPdfJob, &qw::print_module::CancelJob};
     return &functions;
 }

@@ -10,13 +10,14 @@ namespace qw {
 inline constexpr char kPrintSystemModuleFile[] = "libquirkwall-print-system.so";
 inline constexpr char kPrintSystemEntryName[] = "qw_print_system_functions";
 // Raised whenever the table changes, so that a module of another build is not used.
-inline constexpr int kPrintSystemTableVersion = 1;
+inline constexpr int kPrintSystemTableVersion = 2;
 
 struct PrintSystemFunctions {
     int version = kPrintSystemTableVersion;
     PrinterLookup (*findDefaultPrinter)(const PrintSystemAccess&, const std::atomic<bool>&);
     JobSubmission (*submitPdfJob)(const PrintSystemAccess&, const std::string&, const std::string&,
-                                  const std::string&, const std::atomic<bool>&);
+                                  const std::string&, const std::atomic<bool>&, JobProgress&);
+    bool (*cancelJob)(const PrintSystemAccess&, const std::string&, int, const std::atomic<bool>&);
 };
 
 }  // namespace qw

@@ -1,8 +1,8 @@
 #include "render/printer_page.h"
 
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPen>
+#include <QSaveFile>
 #include <utility>
 
 #include "engine/units.h"
@@ -12,51 +12,66 @@ namespace qw {
 
 namespace {
 
+// Dots per inch of the document: the resolution of a printer's high-quality output.
+constexpr int kPageResolution = 1200;
+// The margins of a page without a paper from the print system, in points.
+constexpr qreal kDefaultMarginPoints = 10.0;
+
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-PrinterPage::PrinterPage() : printer_(QPrinter::HighResolution) {}
+QPageLayout PageLayoutFor(const std::optional<PaperSize>& paper) {
+    if (!paper) {
+        const qreal m = kDefaultMarginPoints;
+        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m),
+                           QPageLayout::Point);
+    }
+    const auto mm = PaperMillimetres;
+    const QPageSize size(QSizeF(mm(paper->width), mm(paper->height)), QPageSize::Millimeter);
+    const QMarginsF margins(mm(paper->left), mm(paper->top), mm(paper->right), mm(paper->bottom));
+    return QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+}
+
+PrinterPage::PrinterPage(QIODevice& device, Lines lines, const std::optional<PaperSize>& paper)
+    : writer_(&device), lines_(lines) {
+    writer_.setResolution(kPageResolution);
+    writer_.setPageLayout(PageLayoutFor(paper));
+}
+
+PrinterPage::PrinterPage(std::unique_ptr<QSaveFile> file, Lines lines,
+                         const std::optional<PaperSize>& paper)
+    : PrinterPage(*file, lines, paper) {
+    file_ = std::move(file);
+}
 
 PrinterPage::~PrinterPage() {
-    // A document that was never ended is dropped, not sent half-drawn.
-    if (painter_.isActive()) {
-        printer_.abort();
-        painter_.end();
-    }
+    // A document that was never ended is dropped, not completed half-drawn.
+    if (painter_.isActive()) painter_.end();
+    if (file_) file_->cancelWriting();
 }
 
 std::unique_ptr<PrinterPage> PrinterPage::ForPdfFile(const std::string& fileName, Lines lines,
                                                      const std::optional<PaperSize>& paper) {
-    auto page = std::make_unique<PrinterPage>();
-    page->lines_ = lines;
-    page->printer_.setOutputFormat(QPrinter::PdfFormat);
-    page->printer_.setOutputFileName(QString::fromStdString(fileName));
-    if (paper) {
-        const auto mm = PaperMillimetres;
-        const QPageSize size(QSizeF(mm(paper->width), mm(paper->height)), QPageSize::Millimeter);
-        const QMarginsF margins(mm(paper->left), mm(paper->top), mm(paper->right),
-                                mm(paper->bottom));
-        page->printer_.setPageLayout(
-            QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter));
-    }
-    return page;
+    auto file = std::make_unique<QSaveFile>(QString::fromStdString(fileName));
+    return std::unique_ptr<PrinterPage>(new PrinterPage(std::move(file), lines, paper));
+}
+
+std::string PrinterPage::FileFailure() const {
+    return "The file \"" + file_->fileName().toStdString() + "\" could not be written.";
 }
 
 bool PrinterPage::Begin() {
     if (begun_) return true;
     if (failed_) return false;
-    if (!painter_.begin(&printer_)) {
+    const bool opened = !file_ || file_->open(QIODevice::WriteOnly);
+    if (!opened || !painter_.begin(&writer_)) {
         failed_ = true;
-        error_ =
-            printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()
-                ? "The file \"" + printer_.outputFileName().toStdString() +
-                      "\" could not be written."
-                : "The printer could not begin the page.";
+        error_ = file_ ? FileFailure() : "The printer could not begin the page.";
         return false;
     }
     begun_ = true;
-    const qreal scale = static_cast<qreal>(printer_.resolution()) / kTwipsPerInch;
+    const qreal scale = static_cast<qreal>(writer_.resolution()) / kTwipsPerInch;
     painter_.scale(scale, scale);
     QPen pen(ToQColor(kForeground));
     pen.setWidthF(kPagePenTwips);
@@ -115,11 +130,17 @@ Result PrinterPage::EndDocument() {
     if (!begun_) return Result::Success();
     FlushLines();
     begun_ = false;
-    if (!painter_.end() || printer_.printerState() == QPrinter::Error) {
-        failed_ = true;
+    failed_ = true;
+    if (!painter_.end()) {
         error_ = "The printer did not accept the page.";
         return Result::Failure(error_);
     }
+    // The file takes the place of the old one only when every byte of it was written.
+    if (file_ && !file_->commit()) {
+        error_ = FileFailure();
+        return Result::Failure(error_);
+    }
+    failed_ = false;
     return Result::Success();
 }
 

@@ -16,12 +16,15 @@ namespace {
 // The start of every message of a print that did not happen; the reason follows.
 constexpr const char* kNotPrinted = "No page was printed. ";
 
-// Puts the windows back as a finished print leaves them, then tells the user.
-void ReportNotPrinted(Effects& fx, Alerts& alerts, const std::string& why) {
+// Puts the windows back as a finished print leaves them, then tells the user, unless the
+// program is ending.
+void ReportNotPrinted(Effects& fx, Alerts& alerts, const PrinterPort& port,
+                      const std::string& why) {
     fx.CloseProgress();
     fx.SetPointer(Pointer::Default);
+    if (port.abandoned()) return;
     alerts.Beep();
-    alerts.Message(kNotPrinted + why, kErrorTitle);
+    alerts.Message(why.starts_with(kPageMayBePrinted) ? why : kNotPrinted + why, kErrorTitle);
 }
 
 }  // namespace
@@ -40,12 +43,12 @@ void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) 
     // Asked before the page is begun: beginning and ending a page only to find out would send
     // a blank sheet.
     if (const Result printer = port.Available(); !printer) {
-        ReportNotPrinted(fx, alerts, printer.text());
+        ReportNotPrinted(fx, alerts, port, printer.text());
         return;
     }
     const std::unique_ptr<DrawingSurface> page = port.OpenPage();
     if (!page) {
-        ReportNotPrinted(fx, alerts, "The printer could not be opened.");
+        ReportNotPrinted(fx, alerts, port, "The printer could not be opened.");
         return;
     }
 
@@ -56,7 +59,8 @@ void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) 
     fx.YieldEvents(kPauseForStatus);
     if (const Result sent = page->EndDocument(); !sent) {
         ReportNotPrinted(
-            fx, alerts, sent.text().empty() ? "The printer did not accept the page." : sent.text());
+            fx, alerts, port,
+            sent.text().empty() ? "The printer did not accept the page." : sent.text());
         return;
     }
     fx.SetPointer(Pointer::Default);

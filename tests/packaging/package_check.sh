@@ -50,10 +50,10 @@ if grep -v "${outside[@]}" "$WORK/contents" | grep -q .; then
     fail "files outside /usr/bin, /usr/lib/quirkwall and /usr/share: $(grep -v "${outside[@]}" "$WORK/contents")"
 fi
 
-# Dependencies read from the libraries: Qt's widgets and its printing; the print system's and
-# the sound server's clients, which only the modules link to.
+# Dependencies read from the libraries: Qt's widgets; the print system's and the sound server's
+# clients, which only the modules link to. The page is drawn without Qt's printing.
 depends=$(dpkg-deb -f "$DEB" Depends)
-for library in libqt6widgets6 libqt6printsupport6 libcups2 libpulse0 libc6; do
+for library in libqt6widgets6 libcups2 libpulse0 libc6; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 

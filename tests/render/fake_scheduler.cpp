@@ -237,6 +237,31 @@ void FakeScheduler::Serve(int client) {
 
 bool FakeScheduler::Answer(int client, int operation, const std::string& /*head*/,
                            std::string body) {
+    switch (behaviour_) {
+        case Behaviour::AnswersGarbage:
+            SendAll(client,
+                    "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: 5\r\n\r\n"
+                    "\x7f\x7f\x7f\x7f\x7f");
+            return true;
+        case Behaviour::AsksToLogIn:
+            SendAll(client,
+                    "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"CUPS\"\r\n"
+                    "Content-Length: 0\r\n\r\n");
+            return true;
+        case Behaviour::FailsInside:
+            SendAll(client, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n");
+            return true;
+        case Behaviour::QuietAfterLookup:
+            if (operation != kCupsGetPrinters && operation != kCupsGetDefault &&
+                operation != kGetPrinterAttributes)
+                return false;
+            break;
+        case Behaviour::QuietFromDocument:
+            if (operation == kCancelJob) return false;
+            break;
+        default:
+            break;
+    }
     Message request(ippNew());
     Cursor cursor{&body};
     if (ippReadIO(&cursor, ReadFromCursor, 1, nullptr, request.get()) != IPP_STATE_DATA)
@@ -274,6 +299,9 @@ bool FakeScheduler::Answer(int client, int operation, const std::string& /*head*
         case kSendDocument: {
             std::lock_guard<std::mutex> lock(mutex_);
             documents_.push_back(body.substr(cursor.at));
+            if (behaviour_ == Behaviour::QuietOnDocument ||
+                behaviour_ == Behaviour::QuietFromDocument)
+                return false;
             ippAddInteger(r, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", kJobId);
             break;
         }

@@ -13,14 +13,22 @@ namespace qw::test {
 class FakeScheduler {
   public:
     enum class Behaviour {
-        NeverAnswers,     // takes every connection and request, answers nothing
-        FreezesOnTheJob,  // answers the queries and the job's creation, never its document
-        CutsTheJob,       // answers up to the job's creation, then drops the connection as
-                          // the document comes
-        HasNoDefault,     // one printer, none chosen as the default
-        HasNoPrinter,     // no printer at all
-        RefusesJobs,      // one default printer that refuses every job, with a reason
-        Accepts,          // takes the job and says so
+        NeverAnswers,       // takes every connection and request, answers nothing
+        FreezesOnTheJob,    // answers the queries and the job's creation, never its document
+        CutsTheJob,         // answers up to the job's creation, then drops the connection as
+                            // the document comes
+        HasNoDefault,       // one printer, none chosen as the default
+        HasNoPrinter,       // no printer at all
+        RefusesJobs,        // one default printer that refuses every job, with a reason
+        Accepts,            // takes the job and says so
+        QuietAfterLookup,   // answers the printer list, the default and the attributes, and
+                            // nothing else (no job, no other request)
+        QuietOnDocument,    // takes the job's whole document and never answers it; answers
+                            // the cancel of the job
+        QuietFromDocument,  // takes the job's whole document and never answers again
+        AnswersGarbage,     // answers every request with bytes that are no IPP message
+        AsksToLogIn,        // answers every request with HTTP 401
+        FailsInside,        // answers every request with HTTP 500
     };
     static constexpr const char* kPrinter = "fake_printer";
     static constexpr const char* kRefusal = "The fake printer takes no jobs today.";

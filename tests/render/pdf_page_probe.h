@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>

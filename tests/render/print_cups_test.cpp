@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -60,14 +59,11 @@ class CupsPrintTest : public testing::Test {
             GTEST_SKIP() << why.toStdString();
         out = CupsStateFile("out");
         ASSERT_FALSE(out.isEmpty()) << "the scheduler fixture did not run";
-        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-        ASSERT_FALSE(printer.isNull());
-        ASSERT_EQ(printer.printerName(), CupsStateFile("queue"));
         // The page is laid out on the paper the scheduler names, inside its margins.
         const std::atomic<bool> noCancel{false};
         const PrinterLookup found = FindDefaultPrinter({}, noCancel);
         ASSERT_EQ(found.outcome, PrinterLookup::Outcome::Found);
-        ASSERT_EQ(QString::fromStdString(found.printer), printer.printerName());
+        ASSERT_EQ(QString::fromStdString(found.printer), CupsStateFile("queue"));
         ASSERT_TRUE(found.paper.has_value());
         constexpr double kPointsPerHundredthMm = 72.0 / 2540.0;
         map.originPoints = QPointF(found.paper->left, found.paper->top) * kPointsPerHundredthMm;

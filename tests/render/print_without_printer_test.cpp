@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include "engine/maze_solve.h"
@@ -18,8 +17,6 @@ namespace qw::test {
 namespace {
 
 TEST(PrintWithoutPrinter, TellsTheUserAndLeavesMazeAndCanvasAlone) {
-    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull())
-        << "this test needs a print system without printers";
     ProgramState s = BuiltMaze(10, 12, 17);
     CanvasSurface canvas;
     NullEffects quiet;
@@ -73,9 +70,7 @@ PrintedPdf PrintToPdf(ProgramState& s, const QString& file, bool withSolution) {
                  : PrintMaze(s, fx, recording, alerts);
     if (!recording.pages.empty()) out.drawn = recording.pages[0];
 
-    QPrinter layout(QPrinter::HighResolution);
-    layout.setOutputFormat(QPrinter::PdfFormat);
-    out.map.originPoints = layout.pageRect(QPrinter::Point).topLeft();
+    out.map.originPoints = PageLayoutFor({}).paintRect(QPageLayout::Point).topLeft();
     out.page = RenderPdf(file);
     return out;
 }

@@ -8,6 +8,7 @@
 #include "assets/button_faces.h"
 #include "render/canvas_surface.h"
 #include "render/maze_drawing.h"
+#include "render/printer_page.h"
 #include "render/printing.h"
 #include "render/solution_overlay.h"
 #include "shell/canvas_view.h"
@@ -215,10 +216,8 @@ TEST_F(HighDensityTest, PrintingPutsTheWallsWhereThePagePlacementDoes) {
     AlertsRecorder alerts;
     PrintMaze(S(), fx, recording, alerts);
     ASSERT_EQ(recording.pages.size(), 1u);
-    QPrinter layout(QPrinter::HighResolution);
-    layout.setOutputFormat(QPrinter::PdfFormat);
     PageMapping map;
-    map.originPoints = layout.pageRect(QPrinter::Point).topLeft();
+    map.originPoints = PageLayoutFor({}).paintRect(QPageLayout::Point).topLeft();
     ExpectLinesShown(page, map, recording.pages[0].OfKind(DrawCall::Line));
     ExpectCellsBlankAway(page, map, S().gridRows, S().gridColumns, 2 * S().cellWidth,
                          2 * S().cellHeight);
