@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     qw::Shell shell;
     if (options.inDataFolder) shell.OfferPicturesFrom(qw::PicturesFolder());
+    qw::EndOnSignals endOnSignals([&shell] {
+        if (!shell.commands().ended()) shell.commands().ExitProgram();
+    });
     // The splash comes first; the main window is built once the splash is on screen.
     shell.Start();
     if (shell.commands().ended()) return 0;

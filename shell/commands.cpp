@@ -83,6 +83,9 @@ bool CommandTable::RunsAtOnce(Action action) {
 void CommandTable::Invoke(Command command, Origin origin) {
     const CommandRow* row = FindCommand(command, origin);
     if (!row || ended()) return;
+    // Exit waits for the operation under way, but a print need not wait on the print system
+    // for it: the print stops at once, without a word, and the program ends behind it.
+    if (row->action == Action::ExitProgram && guard_.busy()) p_.printer.Abandon();
     if (row->origin == Origin::Toolbar) {
         Press(*row);
         return;
@@ -253,6 +256,7 @@ void CommandTable::ExitProgram() {
                                                : QString::fromStdString(exitTimeFile_);
     RewriteExitTimeFile(path, s.settingsText, s.windowPlace);
 
+    p_.printer.Abandon();
     guard_.Stop();
     p_.end.EndNow();
 }

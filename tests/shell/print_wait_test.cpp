@@ -1,8 +1,10 @@
 // Printing on the real windows while the print system does not answer: the windows stay live
 // and painted, commands given meanwhile are carried out afterwards, and the time limit ends the
 // wait with the maze and the canvas as they were.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include "render/system_printer.h"
 #include "tests/render/fake_scheduler.h"
@@ -102,6 +104,60 @@ TEST_F(PrintWaitTest, CommandsGivenDuringTheWaitAreCarriedOutAfterIt) {
     EXPECT_GT(S().pathLength, 0);
     EXPECT_EQ(BlackPixels(Canvas()), 0);
     EXPECT_GT(barsBefore, 0);
+}
+
+// Quit while the print waits on a print system that went quiet: the print stops at once without
+// a word, the program ends, and the temporary folder is left empty.
+class QuitDuringPrintTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(temporary_.isValid());
+        hadTmp_ = qEnvironmentVariableIsSet("TMPDIR");
+        oldTmp_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temporary_.path().toLocal8Bit());
+        ShellTest::SetUp();
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        hadTmp_ ? qputenv("TMPDIR", oldTmp_) : qunsetenv("TMPDIR");
+    }
+    std::unique_ptr<PrinterPort> MakePrinter() override {
+        return std::make_unique<DefaultPrinterPort>(
+            PrintSystemAccess{scheduler_.address(), kPrintSystemWaitLimit});
+    }
+
+    FakeScheduler scheduler_{FakeScheduler::Behaviour::QuietAfterLookup};
+    QTemporaryDir temporary_;
+    bool hadTmp_ = false;
+    QByteArray oldTmp_;
+};
+
+TEST_F(QuitDuringPrintTest, EndsTheProgramAtOnceAndLeavesNoFile) {
+    constexpr int kCreateJob = 0x0005;
+    InitializeAndBuild(12, 10);
+    log_.clear();
+    // Quit once the job is waiting for its answer.
+    QTimer watcher;
+    watcher.setInterval(20);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        const std::vector<int> operations = scheduler_.operations();
+        if (std::find(operations.begin(), operations.end(), kCreateJob) == operations.end()) return;
+        watcher.stop();
+        Pick(Command::Exit, Origin::Toolbar);
+    });
+    watcher.start();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    Pick(Command::Print, Origin::Menu);
+    const qint64 took = elapsed.elapsed();
+
+    EXPECT_FALSE(watcher.isActive()) << "the job never reached the scheduler";
+    EXPECT_LT(took, 5000) << "the print went on waiting after Quit";
+    EXPECT_EQ(end_.count, 1);
+    // Only the Quit button's click: no beep and no box about the page.
+    EXPECT_EQ(log_, EventLog{"click click1.wav"});
+    EXPECT_EQ(QDir(temporary_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 }  // namespace
