@@ -251,11 +251,15 @@ bool FakeScheduler::Answer(int client, int operation, const std::string& /*head*
         case Behaviour::FailsInside:
             SendAll(client, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n");
             return true;
-        case Behaviour::QuietAfterLookup:
+        case Behaviour::QuietAfterLookup: {
             if (operation != kCupsGetPrinters && operation != kCupsGetDefault &&
                 operation != kGetPrinterAttributes)
                 return false;
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (std::count(answeredOnce_.begin(), answeredOnce_.end(), operation) > 0) return false;
+            answeredOnce_.push_back(operation);
             break;
+        }
         case Behaviour::QuietFromDocument:
             if (operation == kCancelJob) return false;
             break;

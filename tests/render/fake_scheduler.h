@@ -21,8 +21,8 @@ class FakeScheduler {
         HasNoPrinter,       // no printer at all
         RefusesJobs,        // one default printer that refuses every job, with a reason
         Accepts,            // takes the job and says so
-        QuietAfterLookup,   // answers the printer list, the default and the attributes, and
-                            // nothing else (no job, no other request)
+        QuietAfterLookup,   // answers the printer list, the default and the attributes once
+                            // each, and nothing more (no job, no other request)
         QuietOnDocument,    // takes the job's whole document and never answers it; answers
                             // the cancel of the job
         QuietFromDocument,  // takes the job's whole document and never answers again
@@ -61,6 +61,7 @@ class FakeScheduler {
     std::vector<std::thread> clients_;
     std::vector<int> sockets_;
     std::vector<int> operations_;
+    std::vector<int> answeredOnce_;  // the questions QuietAfterLookup has answered
     std::vector<std::string> documents_;
 };
 
