@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
@@ -306,8 +306,8 @@ void BM_ReferencePrintUnjoined(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferencePrintUnjoined)->Arg(180)->Unit(benchmark::kMillisecond);
 
-// The same page at its tightest: a PDF printer with the page's pen and scale, and the walls as
-// their maximal runs, found by one pass over the grid in memory order (the level runs of each
+// The same page at its tightest: a PDF writer with the page's layout, pen and scale, and the walls
+// as their maximal runs, found by one pass over the grid in memory order (the level runs of each
 // line of edges, and the upright runs of every column of edges carried from row to row), drawn
 // in one batch.
 void BM_ReferencePrintRuns(benchmark::State& state) {
@@ -321,11 +321,10 @@ void BM_ReferencePrintRuns(benchmark::State& state) {
         const std::vector<QLine> runs =
             qw::test::ScannedWallRuns(s.grid, qw::kPageOriginX, qw::kPageOriginY, w, h);
         lines = runs.size();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        QPainter painter(&printer);
-        const qreal scale = static_cast<qreal>(printer.resolution()) / qw::kTwipsPerInch;
+        QPdfWriter writer(file);
+        writer.setPageLayout(qw::PageLayoutFor({}));
+        QPainter painter(&writer);
+        const qreal scale = static_cast<qreal>(writer.resolution()) / qw::kTwipsPerInch;
         painter.scale(scale, scale);
         QPen pen(Qt::black);
         pen.setWidthF(qw::kPagePenTwips);
