@@ -61,13 +61,16 @@ received() { grep -qx "$1" "$WORK/requests"; }
 CREATE_JOB=5
 
 # The program ends within END_SECONDS with status 0 and leaves every file as the test wants.
+# When the program was told to end, in milliseconds.
+note_told() { TOLD=$(date +%s%3N); }
+
 expect_clean_end() {
     local what=$1 end=$((SECONDS + END_SECONDS))
     while kill -0 "$APP_PID" 2>/dev/null; do
         [ "$SECONDS" -lt "$end" ] || fail "$what: the program did not end within $END_SECONDS s"
         sleep 0.1
     done
-    local status=0
+    local took=$(($(date +%s%3N) - TOLD)) status=0
     wait "$APP_PID" || status=$?
     APP_PID=""
     [ "$status" -eq 0 ] || fail "$what: the program ended with status $status"
@@ -77,19 +80,21 @@ expect_clean_end() {
     cmp -s "$WORK/settings.before" "$WORK/Quirkwall ini.ini" ||
         fail "$what: the settings file changed"
     [ "$(tr -cd '\n' <"$WORK/qw35.ini" | wc -c)" -eq 6 ] || fail "$what: qw35.ini is not whole"
-    echo "$what: ended, nothing left behind"
+    echo "$what: ended after $took ms, nothing left behind"
 }
 
 start_scheduler quiet-after-lookup
 for signal in TERM HUP; do
     start_print
     eventually received "$CREATE_JOB" || fail "SIG$signal: the job never reached the scheduler"
+    note_told
     kill -s "$signal" "$APP_PID"
     expect_clean_end "SIG$signal while the print waits"
 done
 
 start_print
 eventually received "$CREATE_JOB" || fail "Quit: the job never reached the scheduler"
+note_told
 keys "$MAIN" alt+f e
 expect_clean_end "Quit while the print waits"
 stop_scheduler
@@ -99,6 +104,7 @@ for signal in HUP TERM; do
     start_print
     eventually received "$CREATE_JOB" || fail "SIG$signal: the job never reached the scheduler"
     window "Error" >/dev/null
+    note_told
     kill -s "$signal" "$APP_PID"
     expect_clean_end "SIG$signal while the message box is up"
 done
