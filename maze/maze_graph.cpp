@@ -36,6 +36,15 @@ int MazeGraph::PassageCount(CellId c) const {
     return n;
 }
 
+void MazeGraph::OpenWays(WallId in, std::optional<WallId> out, CellId exitCell) {
+    entrance = WallAt(in).inside;
+    entranceWall = in;
+    Open(in);
+    exit = exitCell;
+    exitWall = out;
+    if (out) Open(*out);
+}
+
 std::optional<WallId> MazeGraph::WallBetween(CellId a, CellId b) const {
     for (WallId w : CellAt(a).walls)
         if (Across(w, a) == b) return w;

@@ -88,6 +88,11 @@ class MazeShape {
     double width = 0;
     double height = 0;
 
+    // The walls of the border the entrance may open, and those the exit may open; no exit
+    // walls for a shape whose exit is a cell inside.
+    std::vector<WallId> entranceWalls;
+    std::vector<WallId> exitWalls;
+
   private:
     std::vector<Cell> cells_;
     std::vector<Wall> walls_;
@@ -131,6 +136,9 @@ class MazeGraph {
                 if (const auto n = Across(w, c)) visit(w, *n);
     }
     int PassageCount(CellId c) const;
+    // Opens wall `entrance` of the border as the way in, and `exit`, when given, as the way out
+    // of cell `exitCell`.
+    void OpenWays(WallId entrance, std::optional<WallId> exit, CellId exitCell);
     // The wall between two neighbours, if they are neighbours.
     std::optional<WallId> WallBetween(CellId a, CellId b) const;
 

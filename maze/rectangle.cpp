@@ -46,6 +46,10 @@ std::shared_ptr<const MazeShape> RectangleShape(int columns, int rows) {
             walls.reserve(4);
             walls.assign({top, right, bottom, left});
         }
+    for (int r = 0; r < rows; ++r) {
+        g.entranceWalls.push_back(RectangleWall(g, 0, r, Side::Left));
+        g.exitWalls.push_back(RectangleWall(g, columns - 1, r, Side::Right));
+    }
     return shape;
 }
 
