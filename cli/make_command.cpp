@@ -125,7 +125,7 @@ class MazeMaker {
 
     MazeMaker(const MakeOptions& o, std::uint64_t firstSeed)
         : o_(o),
-          spec_{o.columns, o.rows, o.kind},
+          spec_{o.columns, o.rows, o.kind, o.shape},
           firstSeed_(firstSeed),
           keep_(std::max(1L, kKeptCells / (static_cast<long>(o.columns) * o.rows))) {}
 
@@ -354,9 +354,8 @@ bool TitleOnTop(const MakeOptions& o) {
 
 // Where the parts of the run's pages go on `page`.
 PagePlan PlanFor(const MakeOptions& o, const QPageSize& page) {
-    const CellSize cell = DesignCellSize(o.columns, o.rows);
-    return PlanPage(page, static_cast<double>(kPageScale) * cell.width * o.columns,
-                    static_cast<double>(kPageScale) * cell.height * o.rows,
+    const QSizeF maze = PageMazeSize({o.columns, o.rows, o.kind, o.shape});
+    return PlanPage(page, maze.width(), maze.height(),
                     {o.perPage, TitleOnTop(o), !o.instructions.isEmpty(), o.nameLine});
 }
 
@@ -465,6 +464,22 @@ bool WriteFile(Writing& writing, const OutputFile& file, const MakeOptions& o,
             const PageRef& page = file.pages.front();
             SheetMaze& s = maker.Get(page);
             const QString heading = maker.HeadingOf(page);
+            if (s.shape != MazeShapeKind::Rect) {
+                const QByteArray svg = ShapeSheetSvg(
+                    s, page.answer, heading, kSvgMarginTwips,
+                    heading.isEmpty() ? QStringLiteral("Maze") : heading,
+                    QStringLiteral("Made by %1 from seed %2")
+                        .arg(QString::fromLatin1(kProgram))
+                        .arg(maker.SeedOf(page.number)),
+                    {o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour},
+                    QStringLiteral("%1 %2")
+                        .arg(QLatin1String(words::kSeed))
+                        .arg(maker.SeedOf(page.number)),
+                    kSeedTypeTwips);
+                const bool ok = device.write(svg) == svg.size();
+                writing.progress.Advance();
+                return ok;
+            }
             const QRectF extent = PageMazeExtent(s);
             const double band = heading.isEmpty() ? 0 : HeadingHeight();
             const QSize size(

@@ -42,11 +42,43 @@ std::optional<QPageSize::PageSizeId> PageNamed(const QString& name) {
     return std::nullopt;
 }
 
-UsageError BadSize(const QString& text) {
-    return {QStringLiteral("bad size '%1': give columns x rows, each from %2 to %3, as in 30x20")
+UsageError BadSize(const QString& text, const ShapeEntry& shape) {
+    if (shape.rings)
+        return {
+            QStringLiteral("bad size '%1': give the number of rings of a %2 maze, from %3 to %4")
+                .arg(text, QLatin1String(shape.name))
+                .arg(shape.smallestAcross)
+                .arg(shape.largestAcross)};
+    if (shape.shape == MazeShapeKind::Rect)
+        return {
+            QStringLiteral("bad size '%1': give columns x rows, each from %2 to %3, as in 30x20")
                 .arg(text)
-                .arg(kSmallestSide)
-                .arg(kLargestSide)};
+                .arg(shape.smallestAcross)
+                .arg(shape.largestAcross)};
+    return {QStringLiteral("bad size '%1': give columns x rows of a %2 maze, %3 to %4 across and "
+                           "%5 to %6 down")
+                .arg(text, QLatin1String(shape.name))
+                .arg(shape.smallestAcross)
+                .arg(shape.largestAcross)
+                .arg(shape.smallestDown)
+                .arg(shape.largestDown)};
+}
+
+// "rect, hex, triangle or circle".
+QString ShapeNames() {
+    QStringList names;
+    for (const ShapeEntry& e : MazeShapes()) names << QLatin1String(e.name);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// The kinds that make mazes of `shape`, for the message that refuses another.
+QString KindNamesFor(MazeShapeKind shape) {
+    QStringList names;
+    for (const KindEntry& e : MazeKinds())
+        if (KindMakesShape(e.kind, shape)) names << QLatin1String(e.name);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 // "walkers, backtracker, ... or sidewinder".
@@ -93,10 +125,24 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         "Makes perfect mazes without a window: worksheets, answer keys, pictures and text.");
     const QCommandLineOption help({"h", "help"}, "Shows this help and ends.");
     const QCommandLineOption version({"V", "version"}, "Shows the version and ends.");
-    const QCommandLineOption size("size", "Columns x rows, each 6 to 180 (default 30x30).", "WxH");
+    const QCommandLineOption size(
+        "size",
+        "Columns x rows, each 6 to 180 (default 30x30); a hex maze 3 to 100 hexagons across and "
+        "down (default 20x16); a triangle maze 4 to 200 triangles across and 2 to 100 rows "
+        "(default 30x15); a circle maze R, 2 to 40 rings round its centre (default 10).",
+        "WxH|R");
+    const QCommandLineOption shape(
+        "shape",
+        "rect (default), hex, triangle or circle. A rect, hex or triangle maze is entered on its "
+        "left side and left on its right; a circle maze is entered through its outer ring and "
+        "ends at its centre. Hex, triangle and circle mazes are carved by backtracker unless "
+        "--kind names another that carves any graph (not walkers, eller or sidewinder), and "
+        "have no txt form.",
+        "SHAPE");
     const QCommandLineOption count("count", "How many mazes (default 1).", "N");
     const QCommandLineOption kind("kind",
-                                  QStringLiteral("How the maze is carved: %1 (default %2; see "
+                                  QStringLiteral("How the maze is carved: %1 (default %2, "
+                                                 "backtracker for the other shapes; see "
                                                  "--list-kinds).")
                                       .arg(KindNames(), QLatin1String(KindName(kDefaultKind))),
                                   "NAME");
@@ -163,10 +209,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption quiet({"q", "quiet"},
                                    "Shows no progress and no drawn seed (default: both shown on a "
                                    "terminal).");
-    parser.addOptions({help,         version, size,    count,     kind,         listKinds,
-                       difficulty,   stats,   seed,    answerKey, format,       output,
-                       page,         title,   perPage, nameLine,  instructions, answerStyle,
-                       answerColour, print,   quiet});
+    parser.addOptions({help,        version,      size,  shape,   count,     kind,
+                       listKinds,   difficulty,   stats, seed,    answerKey, format,
+                       output,      page,         title, perPage, nameLine,  instructions,
+                       answerStyle, answerColour, print, quiet});
 
     // --stats=json is the one option with a value of its own after an equals sign.
     QStringList given = arguments;
@@ -186,15 +232,33 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                               .arg(parser.positionalArguments().constFirst())};
 
     MakeOptions o;
+    if (parser.isSet(shape)) {
+        const auto s = ShapeNamed(parser.value(shape));
+        if (!s)
+            return UsageError{QStringLiteral("unknown shape '%1': give %2")
+                                  .arg(parser.value(shape), ShapeNames())};
+        o.shape = *s;
+    }
+    const ShapeEntry& form = ShapeOf(o.shape);
+    o.columns = form.defaultAcross;
+    o.rows = form.defaultDown;
+    o.kind = form.defaultKind;
     if (parser.isSet(size)) {
         const QString text = parser.value(size);
         static const QRegularExpression pattern(QStringLiteral("^(\\d{1,4})[xX](\\d{1,4})$"));
-        const QRegularExpressionMatch m = pattern.match(text);
-        if (!m.hasMatch()) return BadSize(text);
-        o.columns = m.captured(1).toInt();
-        o.rows = m.captured(2).toInt();
-        for (int side : {o.columns, o.rows})
-            if (side < kSmallestSide || side > kLargestSide) return BadSize(text);
+        static const QRegularExpression rings(QStringLiteral("^\\d{1,4}$"));
+        if (form.rings) {
+            if (!rings.match(text).hasMatch()) return BadSize(text, form);
+            o.columns = o.rows = text.toInt();
+        } else {
+            const QRegularExpressionMatch m = pattern.match(text);
+            if (!m.hasMatch()) return BadSize(text, form);
+            o.columns = m.captured(1).toInt();
+            o.rows = m.captured(2).toInt();
+        }
+        if (o.columns < form.smallestAcross || o.columns > form.largestAcross ||
+            o.rows < form.smallestDown || o.rows > form.largestDown)
+            return BadSize(text, form);
     }
     if (parser.isSet(count)) {
         bool ok = false;
@@ -210,6 +274,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return UsageError{QStringLiteral("unknown maze kind '%1': give %2")
                                   .arg(parser.value(kind), KindNames())};
         o.kind = *k;
+        if (!KindMakesShape(o.kind, o.shape))
+            return UsageError{QStringLiteral("the %1 kind cannot make a %2 maze: give %3")
+                                  .arg(QLatin1String(KindName(o.kind)), QLatin1String(form.name),
+                                       KindNamesFor(o.shape))};
     }
     if (parser.isSet(difficulty)) {
         const auto level = maze::DifficultyNamed(parser.value(difficulty).toStdString());
@@ -286,6 +354,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                     .arg(o.output)};
         o.format = *f;
     }
+
+    // --stats alone writes no maze, so it serves every shape.
+    const bool statsOnly = o.stats != MakeOptions::Stats::None && o.output.isEmpty() && !o.print;
+    if (o.format == Format::Txt && o.shape != MazeShapeKind::Rect && !statsOnly)
+        return UsageError{QStringLiteral("a %1 maze has no txt form: give -o FILE with .pdf, .svg, "
+                                         ".png or .bmp")
+                              .arg(QLatin1String(form.name))};
 
     const bool several = o.output.contains(QLatin1String(kMazeNumberMark));
     if (o.output.isEmpty() && !o.print && o.format != Format::Txt)

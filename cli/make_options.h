@@ -34,6 +34,7 @@ bool IsStandardOutput(const QString& outputName);
 inline constexpr char kMazeNumberMark[] = "%n";
 
 struct MakeOptions {
+    // Across and down; for the circle, both the number of rings.
     int columns = kDefaultSide;
     int rows = kDefaultSide;
     int count = 1;
@@ -43,6 +44,7 @@ struct MakeOptions {
     // The measures of each maze on standard output: none, a line each, or JSON.
     enum class Stats { None, Lines, Json };
     Stats stats = Stats::None;
+    MazeShapeKind shape = kDefaultShape;
     // The seed of maze 1; maze k is made from seed + k - 1. Drawn when not given.
     std::optional<std::uint64_t> seed;
     bool answerKey = false;

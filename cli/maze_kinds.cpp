@@ -54,4 +54,31 @@ maze::Carver CarverOf(MazeKind kind) {
     return maze::Carver::Backtracker;
 }
 
+const std::array<ShapeEntry, 4>& MazeShapes() {
+    static constexpr std::array<ShapeEntry, 4> kShapes{{
+        {MazeShapeKind::Rect, "rect", false, 6, 180, 6, 180, 30, 30, kDefaultKind},
+        {MazeShapeKind::Hex, "hex", false, 3, 100, 3, 100, 20, 16, MazeKind::Backtracker},
+        {MazeShapeKind::Triangle, "triangle", false, 4, 200, 2, 100, 30, 15, MazeKind::Backtracker},
+        {MazeShapeKind::Circle, "circle", true, 2, 40, 2, 40, 10, 10, MazeKind::Backtracker},
+    }};
+    return kShapes;
+}
+
+const ShapeEntry& ShapeOf(MazeShapeKind shape) {
+    for (const ShapeEntry& e : MazeShapes())
+        if (e.shape == shape) return e;
+    return MazeShapes().front();
+}
+
+std::optional<MazeShapeKind> ShapeNamed(const QString& name) {
+    for (const ShapeEntry& e : MazeShapes())
+        if (name == QLatin1String(e.name)) return e.shape;
+    return std::nullopt;
+}
+
+bool KindMakesShape(MazeKind kind, MazeShapeKind shape) {
+    if (shape == MazeShapeKind::Rect) return true;
+    return kind != MazeKind::Walkers && !maze::NeedsRows(CarverOf(kind));
+}
+
 }  // namespace qw::cli

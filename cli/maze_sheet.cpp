@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/page_words.h"
+#include "cli/shape_drawing.h"
 #include "engine/effects.h"
 #include "engine/initialize.h"
 #include "engine/maze_build.h"
@@ -22,6 +23,7 @@
 #include "engine/units.h"
 #include "maze/carving.h"
 #include "maze/maze_random.h"
+#include "maze/other_shapes.h"
 #include "maze/rectangle.h"
 #include "maze/route.h"
 #include "render/canvas_surface.h"
@@ -249,6 +251,35 @@ std::shared_ptr<const maze::MazeShape> RectangleShapeFor(int columns, int rows) 
     return last;
 }
 
+namespace {
+
+// The shape of the mazes of `spec` other than a rectangle, made once for mazes of one size.
+std::shared_ptr<const maze::MazeShape> OtherShapeFor(const MazeSpec& spec) {
+    static std::mutex guard;
+    static std::shared_ptr<const maze::MazeShape> last;
+    static MazeSpec lastSpec;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!last || lastSpec.shape != spec.shape || lastSpec.columns != spec.columns ||
+        lastSpec.rows != spec.rows) {
+        switch (spec.shape) {
+            case MazeShapeKind::Hex:
+                last = maze::HexagonShape(spec.columns, spec.rows);
+                break;
+            case MazeShapeKind::Triangle:
+                last = maze::TriangleShape(spec.columns, spec.rows);
+                break;
+            case MazeShapeKind::Circle:
+            case MazeShapeKind::Rect:
+                last = maze::CircleShape(spec.rows);
+                break;
+        }
+        lastSpec = spec;
+    }
+    return last;
+}
+
+}  // namespace
+
 maze::MazeGraph GraphOfDesignGrid(const ProgramState& s) {
     maze::MazeGraph g(RectangleShapeFor(s.gridColumns, s.gridRows));
     for (int r = 1; r <= s.gridRows; ++r)
@@ -266,6 +297,27 @@ maze::MazeGraph GraphOfDesignGrid(const ProgramState& s) {
 
 SheetMaze MakeMaze(const MazeSpec& spec, std::uint64_t seed, bool withRoute) {
     SheetMaze m;
+    m.shape = spec.shape;
+    if (spec.shape != MazeShapeKind::Rect) {
+        m.graph = maze::MazeGraph(OtherShapeFor(spec));
+        maze::MazeRandom random(seed);
+        maze::Carve(m.graph, CarverOf(spec.kind), random);
+        // The way in from the shape's entrance walls, the way out from its exit walls, else
+        // its centre.
+        const maze::MazeShape& shape = m.graph.Shape();
+        const auto pick = [&](const std::vector<maze::WallId>& walls) {
+            return walls[random.Below(static_cast<std::uint32_t>(walls.size()))];
+        };
+        const maze::WallId in = pick(shape.entranceWalls);
+        if (shape.exitWalls.empty()) {
+            m.graph.OpenWays(in, std::nullopt, static_cast<maze::CellId>(0));
+        } else {
+            const maze::WallId out = pick(shape.exitWalls);
+            m.graph.OpenWays(in, out, m.graph.WallAt(out).inside);
+        }
+        if (withRoute) SearchRoute(m);
+        return m;
+    }
     m.cell = DesignCellSize(spec.columns, spec.rows);
     if (spec.kind == MazeKind::Walkers) {
         ProgramState s;
@@ -319,6 +371,9 @@ void PaintTextLine(QPainter& painter, const QRectF& band, const QString& text, d
 }
 
 QRectF PageMazeExtent(const SheetMaze& m) {
+    if (m.shape != MazeShapeKind::Rect)
+        return QRectF(kPageOriginX, kPageOriginY, kShapeUnitTwips * m.graph.Shape().width,
+                      kShapeUnitTwips * m.graph.Shape().height);
     return QRectF(kPageOriginX, kPageOriginY, kPageScale * m.cell.width * m.graph.Shape().width,
                   kPageScale * m.cell.height * m.graph.Shape().height);
 }
@@ -332,6 +387,16 @@ QPageLayout SheetLayout(const QPageSize& page, int columns, int rows) {
                        QPageLayout::Millimeter);
 }
 
+QSizeF PageMazeSize(const MazeSpec& spec) {
+    if (spec.shape != MazeShapeKind::Rect) {
+        const maze::MazeShape& shape = *OtherShapeFor(spec);
+        return {kShapeUnitTwips * shape.width, kShapeUnitTwips * shape.height};
+    }
+    const CellSize cell = DesignCellSize(spec.columns, spec.rows);
+    return {static_cast<double>(kPageScale) * cell.width * spec.columns,
+            static_cast<double>(kPageScale) * cell.height * spec.rows};
+}
+
 QRectF PrintableTwips(const QPageLayout& layout) {
     const QRectF points = layout.paintRect(QPageLayout::Point);
     constexpr double kTwipsPerPoint = kTwipsPerInch / 72.0;
@@ -340,6 +405,16 @@ QRectF PrintableTwips(const QPageLayout& layout) {
 
 double HeadingHeight() { return kHeadingTwips * kHeadingBand; }
 
+namespace {
+
+// The colour of the answer line of a maze of another shape; none for its bars.
+std::optional<QColor> LineColourOf(const AnswerLook& look) {
+    if (look.style == AnswerStyle::Line) return look.colour;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRoute,
                 const QString& heading, const AnswerLook& look) {
     EnsurePaintingRoom();
@@ -347,7 +422,8 @@ void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRo
     if (!heading.isEmpty()) room.setTop(area.top() + HeadingHeight());
 
     const QRectF extent = PageMazeExtent(m);
-    const double cell = kPageScale * std::min(m.cell.width, m.cell.height);
+    const bool rect = m.shape == MazeShapeKind::Rect;
+    const double cell = rect ? kPageScale * std::min(m.cell.width, m.cell.height) : kShapeUnitTwips;
     // The pen reaches half its width beyond the outer walls: keep that inside the room.
     double scale = std::min(room.width() / extent.width(), room.height() / extent.height());
     double pen = std::clamp(cell * scale * kPenPerCell, kThinnestPenTwips, kThickestPenTwips);
@@ -363,9 +439,10 @@ void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRo
 
     // The marks stand in the room beside the maze, which the page's margin gives where the maze
     // fills the width.
+    const double unitX = rect ? kPageScale * m.cell.width : kShapeUnitTwips;
+    const double unitY = rect ? kPageScale * m.cell.height : kShapeUnitTwips;
     const auto onPage = [&](maze::Point at) {
-        return inner.center() + (QPointF(kPageOriginX + at.x * kPageScale * m.cell.width,
-                                         kPageOriginY + at.y * kPageScale * m.cell.height) -
+        return inner.center() + (QPointF(kPageOriginX + at.x * unitX, kPageOriginY + at.y * unitY) -
                                  extent.center()) *
                                     scale;
     };
@@ -377,7 +454,14 @@ void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRo
     painter.translate(inner.center());
     painter.scale(scale, scale);
     painter.translate(-extent.center());
-    {
+    if (!rect) {
+        painter.translate(extent.topLeft());
+        painter.scale(kShapeUnitTwips, kShapeUnitTwips);
+        if (withRoute) SearchRoute(m);
+        static const std::vector<maze::CellId> kNoRoute;
+        PaintShapeMaze(painter, m.graph, withRoute ? m.route : kNoRoute,
+                       pen / scale / kShapeUnitTwips, LineColourOf(look));
+    } else {
         PainterSurface surface(painter, pen / scale);
         const Placement page{kPageOriginX, kPageOriginY, kPageScale * m.cell.width,
                              kPageScale * m.cell.height};
@@ -399,25 +483,85 @@ int PictureScale(const CellSize& cell) {
     return std::max(1, static_cast<int>(std::ceil(kPictureCellPixels / cellPixels)));
 }
 
-QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading, const AnswerLook& look) {
-    const int scale = PictureScale(m.cell);
-    CanvasSurface canvas(kStandardLogicalDpi * scale);
-    canvas.Clear();
-    DrawWalls(m.graph, {kCanvasOriginX, kCanvasOriginY, m.cell.width, m.cell.height}, canvas);
+namespace {
+
+// Walls of a picture of another shape: an eighth of a unit, at least two pixels.
+constexpr double kShapePictureWallPixels = 2;
+// The white round such a picture, in pixels.
+constexpr int kShapePictureMargin = 8;
+
+// A picture of a maze of a shape other than the rectangle, kShapeUnitPixels to a unit.
+QImage ShapePicture(SheetMaze& m, bool withRoute, const AnswerLook& look) {
+    const maze::MazeShape& shape = m.graph.Shape();
+    QImage picture(
+        static_cast<int>(std::ceil(shape.width * kShapeUnitPixels)) + 2 * kShapePictureMargin,
+        static_cast<int>(std::ceil(shape.height * kShapeUnitPixels)) + 2 * kShapePictureMargin,
+        QImage::Format_RGB32);
+    if (picture.isNull()) return picture;
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.translate(kShapePictureMargin, kShapePictureMargin);
+    painter.scale(kShapeUnitPixels, kShapeUnitPixels);
     if (withRoute) SearchRoute(m);
-    if (withRoute && look.style == AnswerStyle::Bars)
-        DrawRouteBars(m, canvas, CanvasOverlayGeometry(CellSizeState(m.cell)));
-    QImage picture = canvas.image();
+    static const std::vector<maze::CellId> kNoRoute;
+    PaintShapeMaze(painter, m.graph, withRoute ? m.route : kNoRoute,
+                   kShapePictureWallPixels / kShapeUnitPixels, LineColourOf(look));
+    painter.end();
+    return picture;
+}
+
+}  // namespace
+
+QByteArray ShapeSheetSvg(SheetMaze& m, bool withRoute, const QString& heading, double margin,
+                         const QString& title, const QString& description, const AnswerLook& look,
+                         const QString& seedText, double seedTwips) {
+    const QRectF extent = PageMazeExtent(m);
+    const double band = heading.isEmpty() ? 0 : HeadingHeight();
+    SvgPage page;
+    page.width = std::ceil(extent.width() + 2 * margin);
+    page.height = std::ceil(extent.height() + band + 2 * margin);
+    page.left = margin;
+    page.top = margin + band;
+    page.scale = kShapeUnitTwips;
+    page.pen = std::clamp(kShapeUnitTwips * kPenPerCell, kThinnestPenTwips, kThickestPenTwips) /
+               kShapeUnitTwips;
+    page.headingTop = margin + (band - kHeadingTwips) / 2;
+    page.headingSize = kHeadingTwips;
+    page.seedText = seedText;
+    page.seedSize = seedTwips;
+    if (withRoute) SearchRoute(m);
+    static const std::vector<maze::CellId> kNoRoute;
+    return ShapeSvg(m.graph, withRoute ? m.route : kNoRoute, page, title, description, heading,
+                    LineColourOf(look));
+}
+
+QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading, const AnswerLook& look) {
+    const bool rect = m.shape == MazeShapeKind::Rect;
+    const int scale = rect ? PictureScale(m.cell) : 1;
     const bool coloured = withRoute && look.style == AnswerStyle::Line;
-    if (coloured) {
-        // The canvas's twips at its resolution.
-        picture = picture.convertToFormat(QImage::Format_RGB32);
-        QPainter painter(&picture);
-        const double pixelsPerTwip =
-            static_cast<double>(kStandardLogicalDpi) * scale / kTwipsPerInch;
-        painter.scale(pixelsPerTwip, pixelsPerTwip);
-        PaintRouteLine(painter, m, {kCanvasOriginX, kCanvasOriginY, m.cell.width, m.cell.height},
-                       look.colour);
+    QImage picture;
+    if (!rect) {
+        picture = ShapePicture(m, withRoute, look);
+        if (picture.isNull()) return picture;
+    } else {
+        CanvasSurface canvas(kStandardLogicalDpi * scale);
+        canvas.Clear();
+        DrawWalls(m.graph, {kCanvasOriginX, kCanvasOriginY, m.cell.width, m.cell.height}, canvas);
+        if (withRoute) SearchRoute(m);
+        if (withRoute && look.style == AnswerStyle::Bars)
+            DrawRouteBars(m, canvas, CanvasOverlayGeometry(CellSizeState(m.cell)));
+        picture = canvas.image();
+        if (coloured) {
+            // The canvas's twips at its resolution.
+            picture = picture.convertToFormat(QImage::Format_RGB32);
+            QPainter painter(&picture);
+            const double pixelsPerTwip =
+                static_cast<double>(kStandardLogicalDpi) * scale / kTwipsPerInch;
+            painter.scale(pixelsPerTwip, pixelsPerTwip);
+            PaintRouteLine(painter, m,
+                           {kCanvasOriginX, kCanvasOriginY, m.cell.width, m.cell.height},
+                           look.colour);
+        }
     }
     if (!heading.isEmpty()) {
         const int pixels = kPictureHeadingPixels * scale;

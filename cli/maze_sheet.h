@@ -31,9 +31,11 @@ CellSize DesignCellSize(int columns, int rows);
 
 // What a maze is made of besides its seed.
 struct MazeSpec {
+    // Across and down; a circle's rings in both.
     int columns = 0;
     int rows = 0;
     MazeKind kind = kDefaultKind;
+    MazeShapeKind shape = kDefaultShape;
 };
 
 // One maze: its graph, its route from entrance to exit once searched, and the cell size of the
@@ -43,6 +45,7 @@ struct SheetMaze {
     std::vector<maze::CellId> route;
     bool routeSearched = false;
     CellSize cell;
+    MazeShapeKind shape = kDefaultShape;
 };
 
 // Makes the maze of `spec` from `seed`: the walkers with the seeded clock and a fresh generator,
@@ -86,6 +89,21 @@ QRectF PageMazeExtent(const SheetMaze& m);
 // across when the maze is wider than tall.
 inline constexpr double kPageMarginMm = 15;
 QPageLayout SheetLayout(const QPageSize& page, int columns, int rows);
+// The size in page twips of the walls of a maze of `spec`, as PageMazeExtent gives it.
+QSizeF PageMazeSize(const MazeSpec& spec);
+
+// A unit of the maze core's other shapes (a hexagon's side, a triangle's side, a ring's width)
+// at the page placement, in twips, and in pixels of a picture.
+inline constexpr int kShapeUnitTwips = 288;
+inline constexpr int kShapeUnitPixels = 20;
+
+// The SVG document of `m`, a maze of a shape other than the rectangle, with its route's cells
+// filled when `withRoute`: the maze at the page placement with `margin` twips round it and the
+// heading, when not empty, in a band above it.
+// `seedText` stands in the bottom right corner in type of `seedTwips`.
+QByteArray ShapeSheetSvg(SheetMaze& m, bool withRoute, const QString& heading, double margin,
+                         const QString& title, const QString& description, const AnswerLook& look,
+                         const QString& seedText, double seedTwips);
 // The printable area of a page in twips, from the painter's origin at its top-left corner.
 QRectF PrintableTwips(const QPageLayout& layout);
 

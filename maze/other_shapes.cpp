@@ -1,5 +1,7 @@
 #include "maze/other_shapes.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -128,6 +130,103 @@ std::shared_ptr<const MazeShape> TriangleShape(int columns, int rows) {
         const int last = columns - 1;
         g.exitWalls.push_back(
             g.CellAt(At(columns, last, r)).walls[static_cast<std::size_t>(rightOf(last, r))]);
+    }
+    return shape;
+}
+
+int CircleRingCells(int ring) {
+    int cells = 1;
+    for (int i = 1; i <= ring; ++i) {
+        // The width a cell of ring i would have with as many cells as the ring inside it.
+        const double width = 2 * std::numbers::pi * i / cells;
+        cells *= std::max(1, static_cast<int>(std::lround(width)));
+    }
+    return cells;
+}
+
+std::shared_ptr<const MazeShape> CircleShape(int rings) {
+    auto shape = std::make_shared<MazeShape>();
+    const double radius = rings + 1;
+    shape->width = shape->height = 2 * radius;
+    const Point centre{radius, radius};
+    const auto at = [&](double r, double angle) {
+        return Point{centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)};
+    };
+    const auto angleOf = [](int j, int n) { return 2 * std::numbers::pi * j / n; };
+
+    // The first cell of each ring and its count.
+    std::vector<int> first{0}, count{1};
+    for (int i = 1; i <= rings; ++i) {
+        first.push_back(first.back() + count.back());
+        count.push_back(CircleRingCells(i));
+    }
+    Cell disc;
+    disc.centre = centre;
+    shape->AddCell(std::move(disc));
+    for (int i = 1; i <= rings; ++i)
+        for (int j = 0; j < count[static_cast<std::size_t>(i)]; ++j) {
+            const int n = count[static_cast<std::size_t>(i)];
+            Cell cell;
+            const double mid = (angleOf(j, n) + angleOf(j + 1, n)) / 2;
+            cell.centre = at(i + 0.5, mid);
+            cell.place = {j, i};
+            shape->AddCell(std::move(cell));
+        }
+    const auto cellOf = [&](int ring, int j) {
+        return static_cast<CellId>(first[static_cast<std::size_t>(ring)] + j);
+    };
+
+    // Each cell of ring i makes its inner arc (to the cell inside it) and the line at the start
+    // of its sector (to the cell before it in the ring); the outer ring's outer arcs are the
+    // border. A cell's walls run round it: inner arc, end line, outer arcs, start line.
+    std::vector<WallId> inner, startLine, outer;
+    for (int i = 1; i <= rings; ++i) {
+        const int n = count[static_cast<std::size_t>(i)];
+        const int parentCount = count[static_cast<std::size_t>(i - 1)];
+        for (int j = 0; j < n; ++j) {
+            const CellId here = cellOf(i, j);
+            const double a0 = angleOf(j, n), a1 = angleOf(j + 1, n);
+            const CellId parent = cellOf(i - 1, j * parentCount / n);
+            inner.push_back(shape->AddWall(here, parent, {at(i, a0), at(i, a1), true, centre}));
+            startLine.push_back(shape->AddWall(here, cellOf(i, (j + n - 1) % n),
+                                               {at(i, a0), at(i + 1, a0), false, {}}));
+        }
+    }
+    for (int j = 0; j < count.back(); ++j) {
+        const int n = count.back();
+        shape->entranceWalls.push_back(static_cast<WallId>(shape->WallCount()));
+        outer.push_back(shape->AddWall(
+            cellOf(rings, j), std::nullopt,
+            {at(radius, angleOf(j, n)), at(radius, angleOf(j + 1, n)), true, centre}));
+    }
+    // The disc's walls are the inner arcs of ring 1.
+    for (int j = 0; j < count[1]; ++j) {
+        shape->CellAt(cellOf(0, 0)).walls.push_back(inner[static_cast<std::size_t>(j)]);
+        shape->CellAt(cellOf(0, 0)).outline.push_back(at(1, angleOf(j, count[1])));
+    }
+    for (int i = 1; i <= rings; ++i) {
+        const int n = count[static_cast<std::size_t>(i)];
+        const int base = first[static_cast<std::size_t>(i)] - 1;
+        for (int j = 0; j < n; ++j) {
+            Cell& cell = shape->CellAt(cellOf(i, j));
+            const double a0 = angleOf(j, n), a1 = angleOf(j + 1, n);
+            cell.walls.push_back(inner[static_cast<std::size_t>(base + j)]);
+            cell.walls.push_back(startLine[static_cast<std::size_t>(base + (j + 1) % n)]);
+            cell.outline = {at(i, a0), at(i, a1), at(i + 1, a1)};
+            if (i == rings) {
+                cell.walls.push_back(outer[static_cast<std::size_t>(j)]);
+            } else {
+                const int m = count[static_cast<std::size_t>(i + 1)];
+                const int ratio = m / n;
+                const int nextBase = first[static_cast<std::size_t>(i + 1)] - 1;
+                for (int k = ratio - 1; k >= 0; --k) {
+                    cell.walls.push_back(inner[static_cast<std::size_t>(nextBase + j * ratio + k)]);
+                    if (k > 0) cell.outline.push_back(at(i + 1, angleOf(j * ratio + k, m)));
+                }
+            }
+            cell.outline.push_back(at(i + 1, a0));
+            cell.walls.push_back(startLine[static_cast<std::size_t>(base + j)]);
+        }
     }
     return shape;
 }

@@ -1,6 +1,7 @@
 // Fields of other cells than squares, on the same graph as the rectangle: hexagons with six
-// neighbours and triangles with three. Both are laid out in rows only for their drawing; the
-// kinds that carve row by row do not take them (MazeShape::columns and rows stay 0).
+// neighbours and triangles with three; and round mazes of rings. Both are laid out in rows only for
+// their drawing; the kinds that carve row by row do not take them (MazeShape::columns and rows stay
+// 0).
 #pragma once
 
 #include <memory>
@@ -20,5 +21,16 @@ std::shared_ptr<const MazeShape> HexagonShape(int columns, int rows);
 // cell's top, right and left sides. The entrance may open the left wall of any cell of the
 // first column, the exit the right wall of any cell of the last.
 std::shared_ptr<const MazeShape> TriangleShape(int columns, int rows);
+
+// A centre disc of radius one and `rings` rings of one unit around it. Ring 1 has six cells;
+// each ring after it has as many as the ring inside it, or twice or three times as many, so
+// that the cells stay about one unit across. Cell 0 is the centre disc, the cells of ring 1
+// follow, then those of ring 2, each ring clockwise from the right. A cell's walls run round it:
+// its inner arc, the line at its end, its outer arcs, the line at its start. The entrance may
+// open the outer arc of any cell of the outer ring; the exit is the centre disc, which opens no
+// wall.
+std::shared_ptr<const MazeShape> CircleShape(int rings);
+// The cells of ring `ring` (0 for the disc) of a circle.
+int CircleRingCells(int ring);
 
 }  // namespace qw::maze

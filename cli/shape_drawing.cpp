@@ -1,0 +1,240 @@
+#include "cli/shape_drawing.h"
+
+#include <QPen>
+#include <cmath>
+#include <numbers>
+
+#include "maze/wall_runs.h"
+
+namespace qw::cli {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+
+double AngleAbout(maze::Point centre, maze::Point p) {
+    return std::atan2(p.y - centre.y, p.x - centre.x);
+}
+
+// The circle's centre for a cell of a round maze (one of its walls is an arc), else none.
+std::optional<maze::Point> ArcCentre(const maze::MazeGraph& g, maze::CellId c) {
+    for (maze::WallId w : g.CellAt(c).walls)
+        if (g.WallAt(w).shape.arc) return g.WallAt(w).shape.centre;
+    return std::nullopt;
+}
+
+// Adds the arc about `centre` of `radius` from angle `start` to `end` (clockwise on the page)
+// to `path`, from the point it is at.
+void AddArc(QPainterPath& path, maze::Point centre, double radius, double start, double end) {
+    const QRectF box(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
+    // Qt's angles grow anticlockwise on the page.
+    path.arcTo(box, -start * kDegreesPerRadian, -(end - start) * kDegreesPerRadian);
+}
+
+QString Number(double v) { return QString::number(v, 'f', 4); }
+
+QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+}  // namespace
+
+QPainterPath WallsPath(const maze::MazeGraph& g) {
+    QPainterPath path;
+    for (const maze::WallRun& run : maze::JoinedWallRuns(g)) {
+        path.moveTo(run.from.x, run.from.y);
+        if (run.arc)
+            AddArc(path, run.centre, run.radius, run.start, run.end);
+        else
+            path.lineTo(run.to.x, run.to.y);
+    }
+    return path;
+}
+
+QPainterPath RouteCellPath(const maze::MazeGraph& g, maze::CellId c) {
+    const maze::Cell& cell = g.CellAt(c);
+    QPainterPath path;
+    const auto centre = ArcCentre(g, c);
+    if (centre && *centre == cell.centre) {
+        // The centre disc.
+        const double r = kRouteCellShare;
+        path.addEllipse(QPointF(centre->x, centre->y), r, r);
+        return path;
+    }
+    if (centre) {
+        // A cell of a ring: its corners 0 and 1 on the inner circle, 2 on the outer.
+        const double inner =
+            std::hypot(cell.outline[0].x - centre->x, cell.outline[0].y - centre->y);
+        const double outer =
+            std::hypot(cell.outline[2].x - centre->x, cell.outline[2].y - centre->y);
+        double start = AngleAbout(*centre, cell.outline[0]);
+        double end = AngleAbout(*centre, cell.outline[1]);
+        while (end <= start) end += 2 * std::numbers::pi;
+        const double mid = (start + end) / 2, half = (end - start) / 2 * kRouteCellShare;
+        const double margin = (outer - inner) * (1 - kRouteCellShare) / 2;
+        const double r0 = inner + margin, r1 = outer - margin;
+        path.moveTo(centre->x + r0 * std::cos(mid - half), centre->y + r0 * std::sin(mid - half));
+        AddArc(path, *centre, r0, mid - half, mid + half);
+        path.lineTo(centre->x + r1 * std::cos(mid + half), centre->y + r1 * std::sin(mid + half));
+        AddArc(path, *centre, r1, mid + half, mid - half);
+        path.closeSubpath();
+        return path;
+    }
+    bool first = true;
+    for (const maze::Point p : cell.outline) {
+        const QPointF q(cell.centre.x + (p.x - cell.centre.x) * kRouteCellShare,
+                        cell.centre.y + (p.y - cell.centre.y) * kRouteCellShare);
+        if (first)
+            path.moveTo(q);
+        else
+            path.lineTo(q);
+        first = false;
+    }
+    path.closeSubpath();
+    return path;
+}
+
+namespace {
+
+// The middle of a wall: of its line, or of its arc.
+maze::Point WallMiddle(const maze::WallShape& s) {
+    if (!s.arc) return {(s.from.x + s.to.x) / 2, (s.from.y + s.to.y) / 2};
+    const double r = std::hypot(s.from.x - s.centre.x, s.from.y - s.centre.y);
+    const double a = AngleAbout(s.centre, s.from);
+    double b = AngleAbout(s.centre, s.to);
+    while (b <= a) b += 2 * std::numbers::pi;
+    const double mid = (a + b) / 2;
+    return {s.centre.x + r * std::cos(mid), s.centre.y + r * std::sin(mid)};
+}
+
+}  // namespace
+
+std::vector<maze::Point> RouteLine(const maze::MazeGraph& g,
+                                   const std::vector<maze::CellId>& route) {
+    std::vector<maze::Point> line;
+    if (route.empty()) return line;
+    if (g.entranceWall) line.push_back(WallMiddle(g.WallAt(*g.entranceWall).shape));
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        if (i > 0)
+            if (const auto w = g.WallBetween(route[i - 1], route[i]))
+                line.push_back(WallMiddle(g.WallAt(*w).shape));
+        line.push_back(g.CellAt(route[i]).centre);
+    }
+    if (g.exitWall) line.push_back(WallMiddle(g.WallAt(*g.exitWall).shape));
+    return line;
+}
+
+void PaintShapeMaze(QPainter& painter, const maze::MazeGraph& g,
+                    const std::vector<maze::CellId>& route, double pen,
+                    std::optional<QColor> lineColour) {
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    if (!lineColour)
+        for (maze::CellId c : route) painter.drawPath(RouteCellPath(g, c));
+    painter.setBrush(Qt::NoBrush);
+    QPen wallPen(Qt::black, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(wallPen);
+    painter.drawPath(WallsPath(g));
+    if (lineColour && !route.empty()) {
+        QPolygonF line;
+        for (maze::Point p : RouteLine(g, route)) line << QPointF(p.x, p.y);
+        painter.setPen(
+            QPen(*lineColour, kRouteLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawPolyline(line);
+    }
+    painter.restore();
+}
+
+QByteArray ShapeSvg(const maze::MazeGraph& g, const std::vector<maze::CellId>& route,
+                    const SvgPage& page, const QString& title, const QString& description,
+                    const QString& heading, std::optional<QColor> lineColour) {
+    QString svg;
+    svg += QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%1\" "
+               "height=\"%2\" viewBox=\"0 0 %1 %2\">\n<title>%3</title>\n<desc>%4</desc>\n"
+               "<rect width=\"%1\" height=\"%2\" fill=\"#ffffff\"/>\n")
+               .arg(Number(page.width), Number(page.height), Escaped(title), Escaped(description));
+    if (!heading.isEmpty())
+        svg += QStringLiteral(
+                   "<text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans\" font-size=\"%3\" "
+                   "text-anchor=\"middle\" fill=\"#000000\">%4</text>\n")
+                   .arg(Number(page.width / 2), Number(page.headingTop + page.headingSize),
+                        Number(page.headingSize), Escaped(heading));
+    if (!page.seedText.isEmpty())
+        svg += QStringLiteral(
+                   "<text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans\" font-size=\"%3\" "
+                   "text-anchor=\"end\" fill=\"#000000\">%4</text>\n")
+                   .arg(Number(page.width - page.left), Number(page.height - page.left / 2),
+                        Number(page.seedSize), Escaped(page.seedText));
+    svg += QStringLiteral("<g transform=\"translate(%1 %2) scale(%3)\">\n")
+               .arg(Number(page.left), Number(page.top), Number(page.scale));
+    if (!route.empty() && !lineColour) {
+        svg += QStringLiteral("<g class=\"route\" fill=\"#000000\" stroke=\"none\">\n");
+        for (maze::CellId c : route) {
+            const QPainterPath path = RouteCellPath(g, c);
+            // Qt keeps arcs as curves: the route's cells are written as those curves.
+            QString d;
+            for (int i = 0; i < path.elementCount(); ++i) {
+                const QPainterPath::Element e = path.elementAt(i);
+                if (e.isMoveTo())
+                    d += QStringLiteral("M%1 %2").arg(Number(e.x), Number(e.y));
+                else if (e.isLineTo())
+                    d += QStringLiteral("L%1 %2").arg(Number(e.x), Number(e.y));
+                else if (e.isCurveTo()) {
+                    const QPainterPath::Element c1 = path.elementAt(i + 1);
+                    const QPainterPath::Element c2 = path.elementAt(i + 2);
+                    d += QStringLiteral("C%1 %2 %3 %4 %5 %6")
+                             .arg(Number(e.x), Number(e.y), Number(c1.x), Number(c1.y),
+                                  Number(c2.x), Number(c2.y));
+                    i += 2;
+                }
+            }
+            svg += QStringLiteral("<path d=\"%1Z\"/>\n").arg(d);
+        }
+        svg += QStringLiteral("</g>\n");
+    }
+    svg += QStringLiteral(
+               "<g class=\"walls\" fill=\"none\" stroke=\"#000000\" stroke-width=\"%1\" "
+               "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n")
+               .arg(Number(page.pen));
+    for (const maze::WallRun& run : maze::JoinedWallRuns(g)) {
+        if (!run.arc) {
+            svg += QStringLiteral("<path d=\"M%1 %2L%3 %4\"/>\n")
+                       .arg(Number(run.from.x), Number(run.from.y), Number(run.to.x),
+                            Number(run.to.y));
+            continue;
+        }
+        // A whole circle is two half turns; an SVG arc cannot end where it begins.
+        const double sweep = run.end - run.start;
+        QString d = QStringLiteral("M%1 %2").arg(Number(run.from.x), Number(run.from.y));
+        const auto arcTo = [&](double angle, double part) {
+            d += QStringLiteral("A%1 %1 0 %2 1 %3 %4")
+                     .arg(Number(run.radius), part > std::numbers::pi ? "1" : "0",
+                          Number(run.centre.x + run.radius * std::cos(angle)),
+                          Number(run.centre.y + run.radius * std::sin(angle)));
+        };
+        if (sweep > 2 * std::numbers::pi - 1e-6) {
+            arcTo(run.start + std::numbers::pi, std::numbers::pi);
+            arcTo(run.start, std::numbers::pi);
+        } else {
+            arcTo(run.end, sweep);
+        }
+        svg += QStringLiteral("<path d=\"%1\"/>\n").arg(d);
+    }
+    svg += QStringLiteral("</g>\n");
+    if (lineColour && !route.empty()) {
+        QString points;
+        for (maze::Point p : RouteLine(g, route))
+            points += QStringLiteral("%1,%2 ").arg(Number(p.x), Number(p.y));
+        svg += QStringLiteral(
+                   "<polyline class=\"route-line\" fill=\"none\" stroke=\"%1\" "
+                   "stroke-width=\"%2\" stroke-linecap=\"round\" stroke-linejoin=\"round\" "
+                   "points=\"%3\"/>\n")
+                   .arg(lineColour->name(), Number(kRouteLineWidth), points.trimmed());
+    }
+    svg += QStringLiteral("</g>\n</svg>\n");
+    return svg.toUtf8();
+}
+
+}  // namespace qw::cli

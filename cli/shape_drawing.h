@@ -1,0 +1,61 @@
+// Drawing the mazes of every shape from the maze core's geometry: the closed walls joined into
+// straight runs and arcs, the route's cells filled with a smaller copy of their outline. The
+// same runs go to a painter (PDF pages, printed pages, pictures) and into SVG text of our own,
+// where the arcs stay arcs.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "maze/maze_graph.h"
+
+namespace qw::cli {
+
+// The share of a route cell that its filling covers, across.
+inline constexpr double kRouteCellShare = 0.6;
+
+// The closed walls of `g` as one path of lines and arcs, in the shape's units.
+QPainterPath WallsPath(const maze::MazeGraph& g);
+// The filling of route cell `c`: its outline shrunk about its centre.
+QPainterPath RouteCellPath(const maze::MazeGraph& g, maze::CellId c);
+
+// The width of the answer drawn as a line, in units.
+inline constexpr double kRouteLineWidth = 1.0 / 6;
+// The answer as a line: from the middle of the entrance through the centre of every cell of
+// the route and the middle of each wall it passes, to the middle of the exit or the centre.
+std::vector<maze::Point> RouteLine(const maze::MazeGraph& g,
+                                   const std::vector<maze::CellId>& route);
+
+// Draws the walls of `g` in black with a pen of `pen` units, round at its ends and joints, on a
+// painter whose coordinates are the shape's units; and the route: its cells filled, or, given
+// `lineColour`, as the RouteLine in that colour over the walls.
+void PaintShapeMaze(QPainter& painter, const maze::MazeGraph& g,
+                    const std::vector<maze::CellId>& route, double pen,
+                    std::optional<QColor> lineColour = std::nullopt);
+
+// An SVG document of `g` on a white page of width x height (in the document's units), the maze
+// scaled by `scale` and moved by (left, top), walls of `pen` units; `heading` centred above it
+// when not empty.
+struct SvgPage {
+    double width = 0;
+    double height = 0;
+    double left = 0;
+    double top = 0;
+    double scale = 1;
+    double pen = 0.1;
+    double headingTop = 0;
+    double headingSize = 0;
+    // Small in the bottom right corner of the margin, when not empty.
+    QString seedText;
+    double seedSize = 0;
+};
+QByteArray ShapeSvg(const maze::MazeGraph& g, const std::vector<maze::CellId>& route,
+                    const SvgPage& page, const QString& title, const QString& description,
+                    const QString& heading, std::optional<QColor> lineColour = std::nullopt);
+
+}  // namespace qw::cli
