@@ -147,6 +147,54 @@ TEST_F(ShapeFiles, CirclesRingWallsAreArcsAndStraightRunsAreWhole) {
         }
 }
 
+TEST_F(Shapes, TheAnswerLineRunsThroughTheRouteAndCrossesNoWall) {
+    for (const ShapeCase& c : Cases()) {
+        const RunResult r = Make({"--shape", c.shape, "--size", c.size, "--seed", "21",
+                                  "--answer-key", "--answer-style", "line", "-o", "m.svg"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const ShapeReading puzzle = ReadShapeSvg(Bytes("m.svg"), *c.cells);
+        maze::MazeGraph g;
+        ASSERT_EQ(MazeFault(puzzle, c, g), "") << c.shape;
+        const QString svg = QString::fromUtf8(Bytes("m-answer.svg"));
+        const QRegularExpressionMatch m =
+            QRegularExpression("<polyline class=\"route-line\"[^>]*points=\"([^\"]*)\"").match(svg);
+        ASSERT_TRUE(m.hasMatch()) << c.shape;
+        const std::vector<double> v = shape_readback::Numbers(m.captured(1));
+        std::vector<maze::Point> line;
+        for (std::size_t k = 0; k + 1 < v.size(); k += 2) line.push_back({v[k], v[k + 1]});
+        // Every cell of the route, in order, is a corner of the line.
+        std::size_t at = 0;
+        for (maze::CellId cell : maze::FindRoute(g)) {
+            const maze::Point centre = g.CellAt(cell).centre;
+            while (at < line.size() &&
+                   std::hypot(line[at].x - centre.x, line[at].y - centre.y) > 1e-3)
+                ++at;
+            ASSERT_LT(at, line.size()) << c.shape << ": cell " << maze::Index(cell) << " missed";
+        }
+        // No point of the line comes near a closed wall, but where it passes an opening.
+        for (std::size_t k = 0; k + 1 < line.size(); ++k)
+            for (int step = 1; step < 10; ++step) {
+                const double t = step / 10.0;
+                const maze::Point p{line[k].x + t * (line[k + 1].x - line[k].x),
+                                    line[k].y + t * (line[k + 1].y - line[k].y)};
+                for (int w = 0; w < g.WallCount(); ++w) {
+                    if (g.IsOpen(static_cast<maze::WallId>(w))) continue;
+                    const maze::WallShape& s = g.WallAt(static_cast<maze::WallId>(w)).shape;
+                    shape_readback::Drawn wall{s.from, s.to, s.arc, s.centre, 0, 0, 0};
+                    if (s.arc) {
+                        wall.radius = std::hypot(s.from.x - s.centre.x, s.from.y - s.centre.y);
+                        wall.start = std::atan2(s.from.y - s.centre.y, s.from.x - s.centre.x);
+                        wall.sweep =
+                            std::atan2(s.to.y - s.centre.y, s.to.x - s.centre.x) - wall.start;
+                        while (wall.sweep <= 1e-9) wall.sweep += 2 * std::numbers::pi;
+                    }
+                    EXPECT_GT(shape_readback::Distance(p, wall), 0.05)
+                        << c.shape << ": the line meets wall " << w;
+                }
+            }
+    }
+}
+
 // A PDF's bytes less its creation time, which is the moment it was written.
 QByteArray Timeless(QByteArray pdf) {
     static const QRegularExpression when("/CreationDate \\(D:[^)]*\\)");
