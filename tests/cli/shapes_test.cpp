@@ -147,7 +147,7 @@ TEST_F(ShapeFiles, CirclesRingWallsAreArcsAndStraightRunsAreWhole) {
         }
 }
 
-TEST_F(Shapes, TheAnswerLineRunsThroughTheRouteAndCrossesNoWall) {
+TEST_F(ShapeFiles, TheAnswerLineRunsThroughTheRouteAndCrossesNoWall) {
     for (const ShapeCase& c : Cases()) {
         const RunResult r = Make({"--shape", c.shape, "--size", c.size, "--seed", "21",
                                   "--answer-key", "--answer-style", "line", "-o", "m.svg"});
