@@ -133,7 +133,20 @@ void PaintShapeMaze(QPainter& painter, const maze::MazeGraph& g,
     painter.setBrush(Qt::NoBrush);
     QPen wallPen(Qt::black, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(wallPen);
-    painter.drawPath(WallsPath(g));
+    // The straight runs as lines, which a painter strokes faster than a path of the same lines;
+    // the arcs as one path.
+    std::vector<QLineF> lines;
+    QPainterPath arcs;
+    for (const maze::WallRun& run : maze::JoinedWallRuns(g)) {
+        if (!run.arc) {
+            lines.emplace_back(run.from.x, run.from.y, run.to.x, run.to.y);
+            continue;
+        }
+        arcs.moveTo(run.from.x, run.from.y);
+        AddArc(arcs, run.centre, run.radius, run.start, run.end);
+    }
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    if (!arcs.isEmpty()) painter.drawPath(arcs);
     if (lineColour && !route.empty()) {
         QPolygonF line;
         for (maze::Point p : RouteLine(g, route)) line << QPointF(p.x, p.y);
