@@ -6,7 +6,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstring>
 
 #include "cli/maze_sheet.h"
@@ -210,13 +213,44 @@ struct LimitedRun {
     long lines = -1;
     QStringList err;
 };
+// A font configuration of the system's font folders whose cache is a folder of its own. A
+// program that runs out of memory while fontconfig reads the fonts leaves their cache empty;
+// run as root with the system's configuration, that empty cache would be the machine's, and
+// every later program would lose its fonts.
+class PrivateFontCache {
+  public:
+    PrivateFontCache() {
+        QFile conf(dir_.filePath("fonts.conf"));
+        if (!conf.open(QIODevice::WriteOnly)) return;
+        const QByteArray text =
+            "<?xml version=\"1.0\"?>\n"
+            "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+            "<fontconfig>\n"
+            "  <dir>/usr/share/fonts</dir>\n"
+            "  <dir>/usr/local/share/fonts</dir>\n"
+            "  <cachedir>" +
+            dir_.filePath("cache").toUtf8() +
+            "</cachedir>\n"
+            "</fontconfig>\n";
+        if (conf.write(text) == text.size() && conf.flush()) path_ = conf.fileName();
+    }
+    // The configuration's file, empty when it could not be written.
+    const QString& path() const { return path_; }
+
+  private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
 LimitedRun RunLimited(long kib, const QStringList& arguments, const QString& dir) {
+    static const PrivateFontCache fonts;
+    if (fonts.path().isEmpty()) return {};
     const RunResult r = RunProgram(
         "bash",
         QStringList{"-c",
-                    "ulimit -v " + QString::number(kib) +
+                    "export FONTCONFIG_FILE=\"$1\"; shift; ulimit -v " + QString::number(kib) +
                         " || exit 99; \"$0\" \"$@\" | wc -l; echo \"${PIPESTATUS[0]}\" >&2",
-                    MakeProgram()} +
+                    MakeProgram(), fonts.path()} +
             arguments,
         dir);
     LimitedRun run;
@@ -258,7 +292,14 @@ TEST_F(Memory, TextStaysFlatInTheCount) {
     EXPECT_EQ(run.lines, 2L * kCount * (kLinesOfAMaze + 1) - 1);
 }
 
+// The file fontconfig gives for the sans-serif face, as every program of the machine asks.
+QString SansSerifFile() {
+    const RunResult r = RunProgram("fc-match", {"-f", "%{file}", "sans-serif"}, QDir::tempPath());
+    return QString::fromUtf8(r.out);
+}
+
 TEST_F(Memory, RunningOutEndsWithStatusOneAndAMessage) {
+    const QString sansSerif = SansSerifFile();
     // The smallest limit under which a small maze is made: the program itself fits.
     long low = 10'000, high = 1'000'000;
     ASSERT_EQ(RunLimited(high, {"--size", "6x6", "-q"}, dir_.path()).status, 0);
@@ -292,6 +333,8 @@ TEST_F(Memory, RunningOutEndsWithStatusOneAndAMessage) {
     const QRegularExpression whole("^m[0-9](-answer)?\\.(pdf|svg|png|txt)$");
     for (const QString& file : Files())
         EXPECT_TRUE(whole.match(file).hasMatch()) << file.toStdString();
+    // Running out of memory while the fonts were read left the machine's fonts as they were.
+    EXPECT_EQ(SansSerifFile().toStdString(), sansSerif.toStdString());
 }
 
 }  // namespace
