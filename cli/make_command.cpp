@@ -18,9 +18,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <random>
@@ -31,6 +31,7 @@
 
 #include "cli/make_options.h"
 #include "cli/maze_sheet.h"
+#include "cli/ordered_work.h"
 #include "cli/output_target.h"
 #include "cli/page_plan.h"
 #include "cli/page_words.h"
@@ -116,9 +117,10 @@ std::vector<OutputFile> PlanFiles(const MakeOptions& o) {
     return files;
 }
 
-// Makes the mazes of the run from their seeds. Mazes are kept, up to kKeptCells cells in all,
-// so that the answer pages after the puzzles do not build them again; past that, a maze is
-// built again from its seed, which gives the same maze.
+// How many mazes are in flight at once for `jobs` jobs: enough that no job waits for the one
+// whose page is written, few enough that memory stays the same for any count.
+std::size_t WindowFor(int jobs) { return 2 * static_cast<std::size_t>(std::max(1, jobs)); }
+
 class MazeMaker {
   public:
     static constexpr long kKeptCells = 4'000'000;
@@ -127,7 +129,8 @@ class MazeMaker {
         : o_(o),
           spec_{o.columns, o.rows, o.kind, o.shape},
           firstSeed_(firstSeed),
-          keep_(std::max(1L, kKeptCells / (static_cast<long>(o.columns) * o.rows))) {}
+          keep_(std::max(1L, kKeptCells / (static_cast<long>(o.columns) * o.rows))),
+          withRoutes_(o.answerKey || o.stats != MakeOptions::Stats::None) {}
 
     std::uint64_t SeedOf(int number) const {
         if (!chosen_.empty()) return chosen_[static_cast<std::size_t>(number - 1)];
@@ -146,8 +149,8 @@ class MazeMaker {
         for (int k = 1; k <= o_.count; ++k) {
             for (int tries = 0;; ++tries, ++seed) {
                 if (tries == kMostCandidates) return false;
-                SheetMaze m = MakeMaze(spec_, seed, true);
-                if (!maze::InLevel(bands, *o_.difficulty, maze::Measure(m.graph, m.route)))
+                auto m = std::make_shared<SheetMaze>(MakeMaze(spec_, seed, true));
+                if (!maze::InLevel(bands, *o_.difficulty, maze::Measure(m->graph, m->route)))
                     continue;
                 chosen_.push_back(seed++);
                 Keep(k, std::move(m));
@@ -157,55 +160,28 @@ class MazeMaker {
         return true;
     }
 
-    SheetMaze& Get(const PageRef& page) {
-        Settle();
-        auto it = kept_.find(page.number);
-        if (it == kept_.end()) it = Keep(page.number, MakeMaze(spec_, SeedOf(page.number), false));
-        SheetMaze& m = it->second;
-        if (page.answer) SearchRoute(m);
+    // The maze of `page`, its route searched for an answer page. Safe to call from any thread
+    // once the seeds are chosen.
+    std::shared_ptr<SheetMaze> Get(const PageRef& page) {
+        {
+            std::lock_guard lock(keptMutex_);
+            if (auto it = kept_.find(page.number); it != kept_.end()) return it->second;
+        }
+        auto m = std::make_shared<SheetMaze>(
+            MakeMaze(spec_, SeedOf(page.number), withRoutes_ || page.answer));
+        Keep(page.number, m);
         return m;
     }
 
-    // Starts making what Get(page) needs on a worker thread while the maze numbered `painting`
-    // is painted: the build of a maze not kept, or the search of a kept one for its answer page.
-    // A maze comes from its seed alone, so it is the same maze; the maze being painted is never
-    // touched. Where no thread can be started (memory runs short), Get does the work itself.
-    void Prepare(const PageRef& page, int painting) {
-        try {
-            StartPreparing(page, painting);
-        } catch (const std::system_error&) {
-        }
-    }
     QString HeadingOf(const PageRef& page) const {
         return Heading(o_.title, page.number, SeedOf(page.number), page.answer);
     }
 
   private:
-    using Kept = std::map<int, SheetMaze>;
-
-    void StartPreparing(const PageRef& page, int painting) {
-        if (building_.valid() || solving_.valid() || page.number == painting) return;
-        auto it = kept_.find(page.number);
-        if (it == kept_.end()) {
-            building_ = std::async(std::launch::async,
-                                   [spec = spec_, seed = SeedOf(page.number), solve = page.answer] {
-                                       return MakeMaze(spec, seed, solve);
-                                   });
-            buildingNumber_ = page.number;
-        } else if (page.answer && !it->second.routeSearched) {
-            solving_ = std::async(std::launch::async, [&m = it->second] { SearchRoute(m); });
-        }
-    }
-
-    Kept::iterator Keep(int number, SheetMaze s) {
+    void Keep(int number, std::shared_ptr<SheetMaze> m) {
+        std::lock_guard lock(keptMutex_);
         if (static_cast<long>(kept_.size()) >= keep_) kept_.erase(kept_.begin());
-        return kept_.emplace(number, std::move(s)).first;
-    }
-
-    // Waits for the work Prepare started and keeps what it made.
-    void Settle() {
-        if (solving_.valid()) solving_.get();
-        if (building_.valid()) Keep(buildingNumber_, building_.get());
+        kept_.emplace(number, std::move(m));
     }
 
     const MakeOptions& o_;
@@ -213,10 +189,9 @@ class MazeMaker {
     std::uint64_t firstSeed_;
     std::vector<std::uint64_t> chosen_;
     long keep_;
-    Kept kept_;
-    std::future<SheetMaze> building_;
-    int buildingNumber_ = 0;
-    std::future<void> solving_;
+    bool withRoutes_;
+    std::mutex keptMutex_;
+    std::map<int, std::shared_ptr<SheetMaze>> kept_;
 };
 
 // The measures of maze `number` as one line, or as one JSON object.
@@ -258,17 +233,28 @@ QJsonObject StatsObject(int number, std::uint64_t seed, const MakeOptions& o,
             {"wallFollowerSteps", m.wallFollowerSteps}};
 }
 
-// Writes the measures of every maze of the run to `out`; false when the writing failed.
+// Writes the measures of every maze of the run to `out`, measured on `jobs` threads; false when
+// the writing failed.
 bool WriteStats(const MakeOptions& o, MazeMaker& maker, std::FILE* out) {
     QByteArray text;
     QJsonArray all;
+    using Measured = std::variant<QByteArray, QJsonObject>;
+    OrderedWork<Measured> measured(
+        static_cast<std::size_t>(o.count), o.jobs, WindowFor(o.jobs),
+        [&](std::size_t index) -> Measured {
+            const int k = static_cast<int>(index) + 1;
+            const std::shared_ptr<SheetMaze> m = maker.Get({k, true});
+            const maze::MazeMeasures measures = maze::Measure(m->graph, m->route);
+            if (o.stats == MakeOptions::Stats::Json)
+                return StatsObject(k, maker.SeedOf(k), o, measures);
+            return StatsLine(k, maker.SeedOf(k), measures).toUtf8() + '\n';
+        });
     for (int k = 1; k <= o.count; ++k) {
-        SheetMaze& m = maker.Get({k, true});
-        const maze::MazeMeasures measures = maze::Measure(m.graph, m.route);
-        if (o.stats == MakeOptions::Stats::Json)
-            all.append(StatsObject(k, maker.SeedOf(k), o, measures));
+        Measured m = measured.Next();
+        if (auto* line = std::get_if<QByteArray>(&m))
+            text += *line;
         else
-            text += StatsLine(k, maker.SeedOf(k), measures).toUtf8() + '\n';
+            all.append(std::get<QJsonObject>(m));
     }
     if (o.stats == MakeOptions::Stats::Json) text = QJsonDocument(all).toJson();
     return std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out) ==
@@ -295,13 +281,14 @@ class MemoryReserve {
     ~MemoryReserve() { Release(); }
     MemoryReserve(const MemoryReserve&) = delete;
     MemoryReserve& operator=(const MemoryReserve&) = delete;
+    // Safe to call from any thread, and more than once.
     void Release() {
-        if (block_ != MAP_FAILED) ::munmap(block_, bytes_);
-        block_ = MAP_FAILED;
+        void* block = block_.exchange(MAP_FAILED);
+        if (block != MAP_FAILED) ::munmap(block, bytes_);
     }
 
   private:
-    void* block_ = MAP_FAILED;
+    std::atomic<void*> block_ = MAP_FAILED;
     std::size_t bytes_ = 0;
 };
 
@@ -326,25 +313,6 @@ bool PaintOn(std::unique_ptr<Device> device, MemoryReserve& reserve, Paint paint
         }
         throw;
     }
-}
-
-// Where pages are written, and what follows their writing.
-struct Writing {
-    QIODevice& device;
-    ProgressBar& progress;
-    // The output and the progress bar share a terminal: the bar is cleared before each line.
-    bool sharesTerminal = false;
-    MemoryReserve& reserve;
-    // Set for an output whose writes are checked: the work stops once one has failed.
-    const CheckedOutput* checked = nullptr;
-
-    bool Failed() const { return checked != nullptr && checked->failure().has_value(); }
-};
-
-Writing WritingTo(OutputTarget& target, ProgressBar& progress, bool sharesTerminal,
-                  MemoryReserve& reserve) {
-    return Writing{target.device(), progress, sharesTerminal, reserve,
-                   static_cast<const CheckedOutput*>(&target.device())};
 }
 
 // The title stands at the top of the page when the page holds more than one maze's heading.
@@ -412,6 +380,132 @@ void PaintPageParts(QPainter& painter, const PagePlan& plan, const MakeOptions& 
     PaintTextLine(painter, plan.seedLine, seeds, kSeedTypeTwips, Qt::AlignRight);
 }
 
+// One page of the run in the order it is written, and whether it is drawn by the worker that
+// makes its maze (the pictures and text of a file) or painted when it is written (the pages of
+// a PDF document).
+struct PlannedPage {
+    PageRef page;
+    bool drawnByWorker = false;
+};
+
+// A page as a worker prepared it: its maze and, for a page drawn by the worker, its bytes
+// (`drawn` false when the encoder refused the picture).
+struct PreparedPage {
+    std::shared_ptr<SheetMaze> maze;
+    QByteArray bytes;
+    bool drawn = true;
+};
+
+// The SVG picture of `page` of `m`.
+bool DrawSvg(QIODevice& device, const PageRef& page, SheetMaze& m, const QString& heading,
+             std::uint64_t seed, const AnswerLook& look, MemoryReserve& reserve) {
+    const QRectF extent = PageMazeExtent(m);
+    const double band = heading.isEmpty() ? 0 : HeadingHeight();
+    const QSize size(static_cast<int>(std::ceil(extent.width() + 2 * kSvgMarginTwips)),
+                     static_cast<int>(std::ceil(extent.height() + band + 2 * kSvgMarginTwips)));
+    auto svg = std::make_unique<QSvgGenerator>();
+    svg->setOutputDevice(&device);
+    svg->setResolution(kTwipsPerInch);
+    svg->setSize(size);
+    svg->setViewBox(QRect(QPoint(0, 0), size));
+    svg->setTitle(heading.isEmpty() ? QStringLiteral("Maze") : heading);
+    svg->setDescription(
+        QStringLiteral("Made by %1 from seed %2").arg(QString::fromLatin1(kProgram)).arg(seed));
+    return PaintOn(std::move(svg), reserve, [&](QSvgGenerator&, QPainter& painter) {
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        PaintSheet(painter,
+                   QRectF(kSvgMarginTwips, kSvgMarginTwips, size.width() - 2 * kSvgMarginTwips,
+                          size.height() - 2 * kSvgMarginTwips),
+                   m, page.answer, heading, look);
+        // The seed small in the corner of the bottom margin.
+        PaintTextLine(painter,
+                      QRectF(kSvgMarginTwips, size.height() - kSvgMarginTwips,
+                             size.width() - 2 * kSvgMarginTwips, kSvgMarginTwips),
+                      QStringLiteral("%1 %2").arg(QLatin1String(words::kSeed)).arg(seed),
+                      kSeedTypeTwips, Qt::AlignRight);
+    });
+}
+
+// Draws `page` in `format` into bytes, as the file of the page holds them.
+void DrawPage(PreparedPage& prepared, const PageRef& page, const MakeOptions& o, MazeMaker& maker,
+              MemoryReserve& reserve) {
+    const Format format = o.format;
+    const AnswerLook look{o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour};
+    SheetMaze& m = *prepared.maze;
+    const QString heading = maker.HeadingOf(page);
+    const std::uint64_t seed = maker.SeedOf(page.number);
+    QBuffer buffer(&prepared.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    switch (format) {
+        case Format::Pdf:
+            return;
+        case Format::Svg:
+            if (m.shape != MazeShapeKind::Rect) {
+                prepared.bytes = ShapeSheetSvg(
+                    m, page.answer, heading, kSvgMarginTwips,
+                    heading.isEmpty() ? QStringLiteral("Maze") : heading,
+                    QStringLiteral("Made by %1 from seed %2")
+                        .arg(QString::fromLatin1(kProgram))
+                        .arg(seed),
+                    look, QStringLiteral("%1 %2").arg(QLatin1String(words::kSeed)).arg(seed),
+                    kSeedTypeTwips);
+                return;
+            }
+            prepared.drawn = DrawSvg(buffer, page, m, heading, seed, look, reserve);
+            return;
+        case Format::Png:
+        case Format::Bmp: {
+            QImage picture = MazePicture(m, page.answer, heading, look);
+            // QImage answers a failed allocation with a null image.
+            if (picture.isNull()) throw std::bad_alloc();
+            picture.setText(QStringLiteral("Seed"), QString::number(seed));
+            QImageWriter writer(&buffer, format == Format::Png ? "png" : "bmp");
+            prepared.drawn = writer.write(picture);
+            return;
+        }
+        case Format::Txt:
+            if (!heading.isEmpty()) prepared.bytes += heading.toUtf8() + '\n';
+            prepared.bytes += MazeText(m, page.answer).toUtf8();
+            return;
+    }
+}
+
+// The pages of the run, made on `jobs` threads a bounded window ahead of the page written, and
+// handed out in the order of the plan.
+class PageStream {
+  public:
+    PageStream(std::vector<PlannedPage> plan, const MakeOptions& o, MazeMaker& maker,
+               MemoryReserve& reserve)
+        : plan_(std::move(plan)),
+          work_(plan_.size(), o.jobs, WindowFor(o.jobs),
+                [this, &o, &maker, &reserve](std::size_t i) {
+                    const PlannedPage& planned = plan_[i];
+                    PreparedPage prepared{maker.Get(planned.page), {}, true};
+                    if (planned.drawnByWorker) DrawPage(prepared, planned.page, o, maker, reserve);
+                    return prepared;
+                }) {}
+
+    PreparedPage Next() { return work_.Next(); }
+
+  private:
+    const std::vector<PlannedPage> plan_;
+    OrderedWork<PreparedPage> work_;
+};
+
+// Where pages are written, and what follows their writing.
+struct Writing {
+    QIODevice& device;
+    ProgressBar& progress;
+    // The output and the progress bar share a terminal: the bar is cleared before each line.
+    bool sharesTerminal = false;
+    MemoryReserve& reserve;
+    PageStream& pages;
+    // Set for an output whose writes are checked: the work stops once one has failed.
+    const CheckedOutput* checked = nullptr;
+
+    bool Failed() const { return checked != nullptr && checked->failure().has_value(); }
+};
+
 // Paints `pages` on a paged device whose painter is active, twips scaled by `scale`.
 void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
                 const std::vector<PageRef>& pages, const MakeOptions& o, MazeMaker& maker,
@@ -420,19 +514,17 @@ void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
     const bool numbered = o.perPage > 1 || TitleOnTop(o);
     const AnswerLook look{o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour};
     const std::vector<std::vector<PageRef>> sheets = Sheets(pages, o.perPage);
-    std::size_t next = 0;
     for (std::size_t k = 0; k < sheets.size() && !writing.Failed(); ++k) {
         if (k > 0) device.newPage();
         painter.save();
         painter.scale(scale, scale);
         const std::vector<PageRef>& sheet = sheets[k];
-        for (std::size_t i = 0; i < sheet.size() && !writing.Failed(); ++i, ++next) {
+        for (std::size_t i = 0; i < sheet.size() && !writing.Failed(); ++i) {
             const PageRef& page = sheet[i];
-            SheetMaze& s = maker.Get(page);
-            if (next + 1 < pages.size()) maker.Prepare(pages[next + 1], page.number);
+            const PreparedPage prepared = writing.pages.Next();
             const QString heading =
                 numbered ? NumberHeading(page.number, page.answer) : maker.HeadingOf(page);
-            PaintSheet(painter, plan.places[i], s, page.answer, heading, look);
+            PaintSheet(painter, plan.places[i], *prepared.maze, page.answer, heading, look);
             writing.progress.Advance();
         }
         PaintPageParts(painter, plan, o, sheet.front().answer, SeedsText(sheet, maker));
@@ -456,110 +548,31 @@ bool WritePdf(Writing& writing, const std::vector<PageRef>& pages, const MakeOpt
 // Writes the pages of `file` in `format`; false when the encoder refused them.
 bool WriteFile(Writing& writing, const OutputFile& file, const MakeOptions& o,
                const QPageLayout& layout, MazeMaker& maker) {
-    QIODevice& device = writing.device;
-    switch (o.format) {
-        case Format::Pdf:
-            return WritePdf(writing, file.pages, o, layout, maker);
-        case Format::Svg: {
-            const PageRef& page = file.pages.front();
-            SheetMaze& s = maker.Get(page);
-            const QString heading = maker.HeadingOf(page);
-            if (s.shape != MazeShapeKind::Rect) {
-                const QByteArray svg = ShapeSheetSvg(
-                    s, page.answer, heading, kSvgMarginTwips,
-                    heading.isEmpty() ? QStringLiteral("Maze") : heading,
-                    QStringLiteral("Made by %1 from seed %2")
-                        .arg(QString::fromLatin1(kProgram))
-                        .arg(maker.SeedOf(page.number)),
-                    {o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour},
-                    QStringLiteral("%1 %2")
-                        .arg(QLatin1String(words::kSeed))
-                        .arg(maker.SeedOf(page.number)),
-                    kSeedTypeTwips);
-                const bool ok = device.write(svg) == svg.size();
-                writing.progress.Advance();
-                return ok;
-            }
-            const QRectF extent = PageMazeExtent(s);
-            const double band = heading.isEmpty() ? 0 : HeadingHeight();
-            const QSize size(
-                static_cast<int>(std::ceil(extent.width() + 2 * kSvgMarginTwips)),
-                static_cast<int>(std::ceil(extent.height() + band + 2 * kSvgMarginTwips)));
-            auto svg = std::make_unique<QSvgGenerator>();
-            svg->setOutputDevice(&device);
-            svg->setResolution(kTwipsPerInch);
-            svg->setSize(size);
-            svg->setViewBox(QRect(QPoint(0, 0), size));
-            svg->setTitle(heading.isEmpty() ? QStringLiteral("Maze") : heading);
-            svg->setDescription(QStringLiteral("Made by %1 from seed %2")
-                                    .arg(QString::fromLatin1(kProgram))
-                                    .arg(maker.SeedOf(page.number)));
-            return PaintOn(std::move(svg), writing.reserve, [&](QSvgGenerator&, QPainter& painter) {
-                painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-                PaintSheet(
-                    painter,
-                    QRectF(kSvgMarginTwips, kSvgMarginTwips, size.width() - 2 * kSvgMarginTwips,
-                           size.height() - 2 * kSvgMarginTwips),
-                    s, page.answer, heading,
-                    {o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour});
-                // The seed small in the corner of the bottom margin.
-                PaintTextLine(painter,
-                              QRectF(kSvgMarginTwips, size.height() - kSvgMarginTwips,
-                                     size.width() - 2 * kSvgMarginTwips, kSvgMarginTwips),
-                              QStringLiteral("%1 %2")
-                                  .arg(QLatin1String(words::kSeed))
-                                  .arg(maker.SeedOf(page.number)),
-                              kSeedTypeTwips, Qt::AlignRight);
-                writing.progress.Advance();
-            });
-        }
-        case Format::Png:
-        case Format::Bmp: {
-            const PageRef& page = file.pages.front();
-            QImage picture =
-                MazePicture(maker.Get(page), page.answer, maker.HeadingOf(page),
-                            {o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour});
-            // QImage answers a failed allocation with a null image.
-            if (picture.isNull()) throw std::bad_alloc();
-            picture.setText(QStringLiteral("Seed"), QString::number(maker.SeedOf(page.number)));
-            QImageWriter writer(&device, o.format == Format::Png ? "png" : "bmp");
-            const bool ok = writer.write(picture);
-            writing.progress.Advance();
-            return ok;
-        }
-        case Format::Txt: {
-            // Each maze is written as soon as it is made: memory stays the same for any count.
-            bool first = true;
-            for (std::size_t i = 0; i < file.pages.size() && !writing.Failed(); ++i) {
-                const PageRef& page = file.pages[i];
-                QByteArray text;
-                if (!first) text += '\n';
-                first = false;
-                const QString heading = maker.HeadingOf(page);
-                if (!heading.isEmpty()) text += heading.toUtf8() + '\n';
-                text += MazeText(maker.Get(page), page.answer).toUtf8();
-                if (i + 1 < file.pages.size()) maker.Prepare(file.pages[i + 1], page.number);
-                if (writing.sharesTerminal) writing.progress.Clear();
-                device.write(text);
-                writing.progress.Advance();
-            }
-            return true;
-        }
+    if (o.format == Format::Pdf) return WritePdf(writing, file.pages, o, layout, maker);
+    // Each page is written as soon as it is drawn: memory stays the same for any count.
+    for (std::size_t i = 0; i < file.pages.size() && !writing.Failed(); ++i) {
+        const PreparedPage page = writing.pages.Next();
+        if (!page.drawn) return false;
+        if (writing.sharesTerminal) writing.progress.Clear();
+        if (o.format == Format::Txt && i > 0) writing.device.write("\n");
+        writing.device.write(page.bytes);
+        writing.progress.Advance();
     }
-    return false;
+    return true;
 }
 
 // Writes one file completely or not at all (a stream as far as it takes it); on failure returns
 // why.
 std::optional<QString> Emit(const OutputFile& file, const MakeOptions& o, const QPageLayout& layout,
                             MazeMaker& maker, ProgressBar& progress, const CommandStreams& streams,
-                            MemoryReserve& reserve) {
+                            MemoryReserve& reserve, PageStream& pages) {
     std::fflush(streams.out);
     auto opened = OutputTarget::Open(file.name, fileno(streams.out));
     if (const auto* why = std::get_if<QString>(&opened)) return *why;
     OutputTarget& target = *std::get<std::unique_ptr<OutputTarget>>(opened);
     const bool sharesTerminal = streams.outIsTerminal && IsStandardOutput(file.name);
-    Writing writing = WritingTo(target, progress, sharesTerminal, reserve);
+    Writing writing{target.device(), progress, sharesTerminal,
+                    reserve,         pages,    static_cast<const CheckedOutput*>(&target.device())};
     if (!WriteFile(writing, file, o, layout, maker) && !target.failure())
         return target.Message(QStringLiteral("the pages could not be drawn"));
     return target.Finish();
@@ -601,12 +614,12 @@ QPageLayout PrintLayout(const MakeOptions& o, const PrintTarget& target) {
 
 // The same pages as the PDF of the run, sent to the default printer as one job.
 std::optional<QString> Print(const MakeOptions& o, const PrintTarget& target, MazeMaker& maker,
-                             ProgressBar& progress, MemoryReserve& reserve) {
+                             ProgressBar& progress, MemoryReserve& reserve, PageStream& pages) {
     const QPageLayout layout = PrintLayout(o, target);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     const QString printer = QString::fromStdString(target.printer);
-    Writing writing{pdf, progress, false, reserve};
+    Writing writing{pdf, progress, false, reserve, pages};
     if (!WritePdf(writing, AllPages(o), o, layout, maker))
         return QStringLiteral("cannot print on '%1': the pages could not be drawn").arg(printer);
     const std::atomic<bool> cancel{false};
@@ -700,15 +713,21 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
         return kExitFailure;
     }
     const QPageLayout layout = PlanFor(o, QPageSize(o.page)).layout;
+    std::vector<PlannedPage> plan;
+    for (const OutputFile& f : files)
+        for (const PageRef& page : f.pages) plan.push_back({page, o.format != Format::Pdf});
+    if (o.print)
+        for (const PageRef& page : AllPages(o)) plan.push_back({page, false});
+    PageStream pages(std::move(plan), o, maker, reserve);
     for (const OutputFile& f : files) {
-        if (const auto why = Emit(f, o, layout, maker, progress, streams, reserve)) {
+        if (const auto why = Emit(f, o, layout, maker, progress, streams, reserve, pages)) {
             progress.Finish();
             Say(streams.err, *why);
             return kExitFailure;
         }
     }
     if (o.print) {
-        if (const auto why = Print(o, target, maker, progress, reserve)) {
+        if (const auto why = Print(o, target, maker, progress, reserve, pages)) {
             progress.Finish();
             Say(streams.err, *why);
             return kExitFailure;

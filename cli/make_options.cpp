@@ -1,6 +1,7 @@
 #include "cli/make_options.h"
 
 #include "cli/maze_sheet.h"
+#include "cli/ordered_work.h"
 #include "cli/page_plan.h"
 
 #include <QCommandLineParser>
@@ -209,10 +210,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption quiet({"q", "quiet"},
                                    "Shows no progress and no drawn seed (default: both shown on a "
                                    "terminal).");
+    const QCommandLineOption jobs("jobs",
+                                  "Makes and draws N mazes at once; the output is the same for "
+                                  "any N (default: the number of processors).",
+                                  "N");
     parser.addOptions({help,        version,      size,  shape,   count,     kind,
                        listKinds,   difficulty,   stats, seed,    answerKey, format,
                        output,      page,         title, perPage, nameLine,  instructions,
-                       answerStyle, answerColour, print, quiet});
+                       answerStyle, answerColour, print, quiet,   jobs});
 
     // --stats=json is the one option with a value of its own after an equals sign.
     QStringList given = arguments;
@@ -330,6 +335,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     o.print = parser.isSet(print);
     o.quiet = parser.isSet(quiet);
+    o.jobs = AvailableProcessors();
+    if (parser.isSet(jobs)) {
+        bool ok = false;
+        o.jobs = parser.value(jobs).toInt(&ok);
+        if (!ok || o.jobs < 1 || o.jobs > kLargestJobs)
+            return UsageError{QStringLiteral("bad jobs '%1': give a number from 1 to %2")
+                                  .arg(parser.value(jobs))
+                                  .arg(kLargestJobs)};
+    }
     if (parser.isSet(page)) {
         const auto id = PageNamed(parser.value(page));
         if (!id)

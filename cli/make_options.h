@@ -18,6 +18,7 @@ inline constexpr int kSmallestSide = 6;
 inline constexpr int kLargestSide = 180;
 inline constexpr int kLargestCount = 10000;
 inline constexpr int kDefaultSide = 30;
+inline constexpr int kLargestJobs = 1024;
 
 enum class Format { Pdf, Svg, Png, Bmp, Txt };
 
@@ -66,6 +67,9 @@ struct MakeOptions {
     QColor answerColour;
     bool print = false;
     bool quiet = false;
+    // How many mazes are made and drawn at once; 0 until parsed, then at least 1 (by default
+    // the processors this process may run on).
+    int jobs = 0;
 };
 
 // What the command line asks for: mazes, the help text, the version, or a usage error with its

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "cli/make_options.h"
+#include "cli/ordered_work.h"
 
 namespace qw::cli {
 namespace {
@@ -32,12 +33,15 @@ TEST(MakeOptions, DefaultsAreOneTextMazeOnStandardOutput) {
     EXPECT_TRUE(o.output.isEmpty());
     EXPECT_EQ(o.page, QPageSize::A4);
     EXPECT_FALSE(o.answerKey || o.print || o.quiet);
+    EXPECT_EQ(o.jobs, AvailableProcessors());
+    EXPECT_GE(o.jobs, 1);
 }
 
 TEST(MakeOptions, EveryOptionIsTaken) {
-    const MakeOptions o = Options({"--size", "180x6", "--count", "20", "--seed",
-                                   "18446744073709551615", "--answer-key", "-o", "sheet%n.svg",
-                                   "--page", "letter", "--title", "Week 3", "--print", "--quiet"});
+    const MakeOptions o =
+        Options({"--size", "180x6", "--count", "20", "--seed", "18446744073709551615",
+                 "--answer-key", "-o", "sheet%n.svg", "--page", "letter", "--title", "Week 3",
+                 "--print", "--quiet", "--jobs", "7"});
     EXPECT_EQ(o.columns, 180);
     EXPECT_EQ(o.rows, 6);
     EXPECT_EQ(o.count, 20);
@@ -48,6 +52,7 @@ TEST(MakeOptions, EveryOptionIsTaken) {
     EXPECT_EQ(o.output, "sheet%n.svg");
     EXPECT_EQ(o.page, QPageSize::Letter);
     EXPECT_EQ(o.title, "Week 3");
+    EXPECT_EQ(o.jobs, 7);
 }
 
 TEST(MakeOptions, FormatComesFromTheNameUnlessGiven) {
@@ -104,6 +109,9 @@ TEST(MakeOptions, UsageErrorsNameWhatIsWrong) {
         {{"--format", "pdf"}, "-o FILE"},
         {{"-o", "a.png", "--count", "2"}, "%n"},
         {{"-o", "-", "--format", "png", "--answer-key"}, "standard output"},
+        {{"--jobs", "0"}, "jobs '0'"},
+        {{"--jobs", "1025"}, "1025"},
+        {{"--jobs", "two"}, "two"},
         {{"--bogus"}, "bogus"},
         {{"--size"}, "size"},
         {{"stray"}, "stray"},

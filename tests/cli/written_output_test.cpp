@@ -43,6 +43,10 @@ TEST_F(FullDisk, EveryFormatFailsWithTheSystemsReasonAndKeepsTheOldFile) {
         {"m.png", {"--size", "180x180"}},
         {"m.bmp", {"--size", "180x180"}},
         {"m.txt", {"--size", "180x180", "--count", "2", "--answer-key"}},
+        // The number of jobs changes nothing of it.
+        {"one.pdf", {"--size", "180x180", "--count", "3", "--jobs", "1"}},
+        {"seven.pdf", {"--size", "180x180", "--count", "3", "--jobs", "7"}},
+        {"seven.txt", {"--size", "180x180", "--count", "4", "--answer-key", "--jobs", "7"}},
     };
     for (const Case& c : cases) {
         QFile old(disk_->Path(c.name));
@@ -283,9 +287,12 @@ TEST_F(Memory, TextStaysFlatInTheCount) {
     // held in memory at once would not fit into 400 MB.
     constexpr int kCount = 200;
     constexpr int kLinesOfAMaze = 2 * 180 + 1;
-    const LimitedRun run = RunLimited(
-        400'000, {"--size", "180x180", "--count", QString::number(kCount), "--answer-key", "-q"},
-        dir_.path());
+    // Four jobs, on any machine: each job's thread takes address space of its own (its stack,
+    // its allocator's arena), which the limit counts, whatever the count.
+    const LimitedRun run = RunLimited(400'000,
+                                      {"--size", "180x180", "--count", QString::number(kCount),
+                                       "--answer-key", "-q", "--jobs", "4"},
+                                      dir_.path());
     EXPECT_EQ(run.status, 0) << run.err.join('\n').toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.join('\n').toStdString();
     // Every maze, a blank line between two.
@@ -310,14 +317,24 @@ TEST_F(Memory, RunningOutEndsWithStatusOneAndAMessage) {
     }
     // From there up, every format of large mazes either fits or fails with one line; none ends
     // any other way, and the smallest limits fail.
-    for (const char* name : {"m%n.pdf", "m%n.svg", "m%n.png", "m%n.txt"}) {
+    // One job makes and draws everything itself; with several, memory also runs out in the
+    // threads that make and draw the mazes ahead of the writing.
+    struct Case {
+        const char* name;
+        const char* jobs;
+    };
+    for (const Case& c :
+         {Case{"m%n.pdf", "1"}, Case{"m%n.svg", "1"}, Case{"m%n.png", "1"}, Case{"m%n.txt", "1"},
+          Case{"m%n.pdf", "7"}, Case{"m%n.png", "7"}, Case{"m%n.txt", "7"}}) {
+        const char* name = c.name;
         bool failed = false;
         for (long kib = high; kib < high + 160'000; kib += 16'000) {
             const LimitedRun run = RunLimited(kib,
                                               {"--size", "180x180", "--count", "3", "--answer-key",
-                                               "-q", "-o", name, "--seed", "1"},
+                                               "-q", "-o", name, "--seed", "1", "--jobs", c.jobs},
                                               dir_.path());
-            const std::string what = std::string(name) + " under " + std::to_string(kib) + " KiB";
+            const std::string what =
+                std::string(name) + ", jobs " + c.jobs + ", under " + std::to_string(kib) + " KiB";
             ASSERT_TRUE(run.status == 0 || run.status == 1) << what << ": " << run.status;
             if (run.status == 1) {
                 failed = true;
@@ -327,7 +344,7 @@ TEST_F(Memory, RunningOutEndsWithStatusOneAndAMessage) {
                 EXPECT_TRUE(run.err.front().contains("memory")) << run.err.front().toStdString();
             }
         }
-        EXPECT_TRUE(failed) << name << ": memory never ran out";
+        EXPECT_TRUE(failed) << name << ", jobs " << c.jobs << ": memory never ran out";
     }
     // Nothing half-written is left: only whole files of the runs that fitted.
     const QRegularExpression whole("^m[0-9](-answer)?\\.(pdf|svg|png|txt)$");
