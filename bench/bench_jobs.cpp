@@ -1,0 +1,69 @@
+// quirkwall-make on one job against the same run on every processor: mazes of the largest size
+// with their answers, into one PDF and into a file each. Both rows write the same bytes. Run
+// with --benchmark_repetitions and --benchmark_enable_random_interleaving, so that other work
+// on the machine falls on both rows alike.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "cli/make_command.h"
+#include "cli/make_options.h"
+#include "cli/ordered_work.h"
+
+namespace {
+
+constexpr int kMazes = 40;
+constexpr int kSide = 180;
+constexpr std::uint64_t kSeed = 2027;
+
+void RunJobs(benchmark::State& state, const char* output) {
+    QTemporaryDir dir;
+    qw::cli::MakeOptions o;
+    o.columns = o.rows = kSide;
+    o.count = kMazes;
+    o.seed = kSeed;
+    o.answerKey = true;
+    o.output = dir.filePath(QString::fromLatin1(output));
+    o.format = *qw::cli::FormatOfName(o.output);
+    o.quiet = true;
+    o.jobs =
+        state.range(0) == 0 ? qw::cli::AvailableProcessors() : static_cast<int>(state.range(0));
+    std::FILE* sink = std::tmpfile();
+    const qw::cli::CommandStreams streams{sink, sink, false};
+    for (auto _ : state)
+        if (qw::cli::RunMake(o, streams) != qw::cli::kExitSuccess)
+            state.SkipWithError("the mazes were not written");
+    std::fclose(sink);
+    state.counters["jobs"] = o.jobs;
+    state.counters["mazes_per_second"] =
+        benchmark::Counter(static_cast<double>(kMazes) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+
+// Argument 0 stands for every processor of the machine.
+void BM_MakeJobsOnePdf(benchmark::State& state) { RunJobs(state, "mazes.pdf"); }
+BENCHMARK(BM_MakeJobsOnePdf)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_MakeJobsPdfEach(benchmark::State& state) { RunJobs(state, "maze%n.pdf"); }
+BENCHMARK(BM_MakeJobsPdfEach)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_MakeJobsPngEach(benchmark::State& state) { RunJobs(state, "maze%n.png"); }
+BENCHMARK(BM_MakeJobsPngEach)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
