@@ -380,21 +380,96 @@ void PaintPageParts(QPainter& painter, const PagePlan& plan, const MakeOptions& 
     PaintTextLine(painter, plan.seedLine, seeds, kSeedTypeTwips, Qt::AlignRight);
 }
 
-// One page of the run in the order it is written, and whether it is drawn by the worker that
-// makes its maze (the pictures and text of a file) or painted when it is written (the pages of
-// a PDF document).
+// One item of the run in the order it is written: a page, drawn by the worker that makes its
+// maze (the pictures and text of a file) or painted when it is written (the pages of one PDF
+// document); or, for a PDF document of each maze, the whole document, drawn by the worker.
 struct PlannedPage {
     PageRef page;
     bool drawnByWorker = false;
+    std::vector<PageRef> document;
 };
 
-// A page as a worker prepared it: its maze and, for a page drawn by the worker, its bytes
-// (`drawn` false when the encoder refused the picture).
+// An item as a worker prepared it: its maze and, for what the worker drew, its bytes (`drawn`
+// false when the encoder refused them).
 struct PreparedPage {
     std::shared_ptr<SheetMaze> maze;
     QByteArray bytes;
     bool drawn = true;
 };
+
+// True when each maze of the run has a PDF document of its own.
+bool PdfEach(const MakeOptions& o) {
+    return o.format == Format::Pdf && o.output.contains(QLatin1String(kMazeNumberMark));
+}
+
+// The pages of the run, made on `jobs` threads a bounded window ahead of the page written, and
+// handed out in the order of the plan.
+class PageStream {
+  public:
+    PageStream(std::vector<PlannedPage> plan, const MakeOptions& o, const QPageLayout& layout,
+               MazeMaker& maker, MemoryReserve& reserve);
+
+    PreparedPage Next() { return work_.Next(); }
+
+  private:
+    const std::vector<PlannedPage> plan_;
+    OrderedWork<PreparedPage> work_;
+};
+
+// Where pages are written, and what follows their writing.
+struct Writing {
+    QIODevice& device;
+    ProgressBar& progress;
+    // The output and the progress bar share a terminal: the bar is cleared before each line.
+    bool sharesTerminal = false;
+    MemoryReserve& reserve;
+    // The pages made ahead by the workers; none for a document a worker draws itself.
+    PageStream* pages = nullptr;
+    // Set for an output whose writes are checked: the work stops once one has failed.
+    const CheckedOutput* checked = nullptr;
+
+    bool Failed() const { return checked != nullptr && checked->failure().has_value(); }
+};
+
+// Paints `pages` on a paged device whose painter is active, twips scaled by `scale`.
+void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
+                const std::vector<PageRef>& pages, const MakeOptions& o, MazeMaker& maker,
+                Writing& writing) {
+    const PagePlan plan = PlanFor(o, device.pageLayout().pageSize());
+    const bool numbered = o.perPage > 1 || TitleOnTop(o);
+    const AnswerLook look{o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour};
+    const std::vector<std::vector<PageRef>> sheets = Sheets(pages, o.perPage);
+    for (std::size_t k = 0; k < sheets.size() && !writing.Failed(); ++k) {
+        if (k > 0) device.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        const std::vector<PageRef>& sheet = sheets[k];
+        for (std::size_t i = 0; i < sheet.size() && !writing.Failed(); ++i) {
+            const PageRef& page = sheet[i];
+            const std::shared_ptr<SheetMaze> maze =
+                writing.pages != nullptr ? writing.pages->Next().maze : maker.Get(page);
+            const QString heading =
+                numbered ? NumberHeading(page.number, page.answer) : maker.HeadingOf(page);
+            PaintSheet(painter, plan.places[i], *maze, page.answer, heading, look);
+            writing.progress.Advance();
+        }
+        PaintPageParts(painter, plan, o, sheet.front().answer, SeedsText(sheet, maker));
+        painter.restore();
+    }
+}
+
+// Writes `pages` as one PDF document on the paper of `layout`.
+bool WritePdf(Writing& writing, const std::vector<PageRef>& pages, const MakeOptions& o,
+              const QPageLayout& layout, MazeMaker& maker) {
+    auto writer = std::make_unique<QPdfWriter>(&writing.device);
+    writer->setResolution(kTwipsPerInch);
+    writer->setPageLayout(layout);
+    writer->setCreator(QString::fromLatin1(kProgram));
+    writer->setTitle(DocumentTitle(o));
+    return PaintOn(std::move(writer), writing.reserve, [&](QPdfWriter& pdf, QPainter& painter) {
+        PaintPages(pdf, painter, 1.0, pages, o, maker, writing);
+    });
+}
 
 // The SVG picture of `page` of `m`.
 bool DrawSvg(QIODevice& device, const PageRef& page, SheetMaze& m, const QString& heading,
@@ -427,8 +502,9 @@ bool DrawSvg(QIODevice& device, const PageRef& page, SheetMaze& m, const QString
 }
 
 // Draws `page` in `format` into bytes, as the file of the page holds them.
-void DrawPage(PreparedPage& prepared, const PageRef& page, const MakeOptions& o, MazeMaker& maker,
-              MemoryReserve& reserve) {
+void DrawPage(PreparedPage& prepared, const PlannedPage& planned, const MakeOptions& o,
+              const QPageLayout& layout, MazeMaker& maker, MemoryReserve& reserve) {
+    const PageRef& page = planned.page;
     const Format format = o.format;
     const AnswerLook look{o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour};
     SheetMaze& m = *prepared.maze;
@@ -437,8 +513,12 @@ void DrawPage(PreparedPage& prepared, const PageRef& page, const MakeOptions& o,
     QBuffer buffer(&prepared.bytes);
     buffer.open(QIODevice::WriteOnly);
     switch (format) {
-        case Format::Pdf:
+        case Format::Pdf: {
+            ProgressBar silent(nullptr, false, 0);
+            Writing writing{buffer, silent, false, reserve};
+            prepared.drawn = WritePdf(writing, planned.document, o, layout, maker);
             return;
+        }
         case Format::Svg:
             if (m.shape != MazeShapeKind::Rect) {
                 prepared.bytes = ShapeSheetSvg(
@@ -470,93 +550,34 @@ void DrawPage(PreparedPage& prepared, const PageRef& page, const MakeOptions& o,
     }
 }
 
-// The pages of the run, made on `jobs` threads a bounded window ahead of the page written, and
-// handed out in the order of the plan.
-class PageStream {
-  public:
-    PageStream(std::vector<PlannedPage> plan, const MakeOptions& o, MazeMaker& maker,
-               MemoryReserve& reserve)
-        : plan_(std::move(plan)),
-          work_(plan_.size(), o.jobs, WindowFor(o.jobs),
-                [this, &o, &maker, &reserve](std::size_t i) {
-                    const PlannedPage& planned = plan_[i];
-                    PreparedPage prepared{maker.Get(planned.page), {}, true};
-                    if (planned.drawnByWorker) DrawPage(prepared, planned.page, o, maker, reserve);
-                    return prepared;
-                }) {}
-
-    PreparedPage Next() { return work_.Next(); }
-
-  private:
-    const std::vector<PlannedPage> plan_;
-    OrderedWork<PreparedPage> work_;
-};
-
-// Where pages are written, and what follows their writing.
-struct Writing {
-    QIODevice& device;
-    ProgressBar& progress;
-    // The output and the progress bar share a terminal: the bar is cleared before each line.
-    bool sharesTerminal = false;
-    MemoryReserve& reserve;
-    PageStream& pages;
-    // Set for an output whose writes are checked: the work stops once one has failed.
-    const CheckedOutput* checked = nullptr;
-
-    bool Failed() const { return checked != nullptr && checked->failure().has_value(); }
-};
-
-// Paints `pages` on a paged device whose painter is active, twips scaled by `scale`.
-void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
-                const std::vector<PageRef>& pages, const MakeOptions& o, MazeMaker& maker,
-                Writing& writing) {
-    const PagePlan plan = PlanFor(o, device.pageLayout().pageSize());
-    const bool numbered = o.perPage > 1 || TitleOnTop(o);
-    const AnswerLook look{o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour};
-    const std::vector<std::vector<PageRef>> sheets = Sheets(pages, o.perPage);
-    for (std::size_t k = 0; k < sheets.size() && !writing.Failed(); ++k) {
-        if (k > 0) device.newPage();
-        painter.save();
-        painter.scale(scale, scale);
-        const std::vector<PageRef>& sheet = sheets[k];
-        for (std::size_t i = 0; i < sheet.size() && !writing.Failed(); ++i) {
-            const PageRef& page = sheet[i];
-            const PreparedPage prepared = writing.pages.Next();
-            const QString heading =
-                numbered ? NumberHeading(page.number, page.answer) : maker.HeadingOf(page);
-            PaintSheet(painter, plan.places[i], *prepared.maze, page.answer, heading, look);
-            writing.progress.Advance();
-        }
-        PaintPageParts(painter, plan, o, sheet.front().answer, SeedsText(sheet, maker));
-        painter.restore();
-    }
-}
-
-// Writes `pages` as one PDF document on the paper of `layout`.
-bool WritePdf(Writing& writing, const std::vector<PageRef>& pages, const MakeOptions& o,
-              const QPageLayout& layout, MazeMaker& maker) {
-    auto writer = std::make_unique<QPdfWriter>(&writing.device);
-    writer->setResolution(kTwipsPerInch);
-    writer->setPageLayout(layout);
-    writer->setCreator(QString::fromLatin1(kProgram));
-    writer->setTitle(DocumentTitle(o));
-    return PaintOn(std::move(writer), writing.reserve, [&](QPdfWriter& pdf, QPainter& painter) {
-        PaintPages(pdf, painter, 1.0, pages, o, maker, writing);
-    });
-}
+PageStream::PageStream(std::vector<PlannedPage> plan, const MakeOptions& o,
+                       const QPageLayout& layout, MazeMaker& maker, MemoryReserve& reserve)
+    : plan_(std::move(plan)),
+      work_(plan_.size(), o.jobs, WindowFor(o.jobs),
+            [this, &o, &layout, &maker, &reserve](std::size_t i) {
+                const PlannedPage& planned = plan_[i];
+                PreparedPage prepared{maker.Get(planned.page), {}, true};
+                if (planned.drawnByWorker) DrawPage(prepared, planned, o, layout, maker, reserve);
+                return prepared;
+            }) {}
 
 // Writes the pages of `file` in `format`; false when the encoder refused them.
 bool WriteFile(Writing& writing, const OutputFile& file, const MakeOptions& o,
                const QPageLayout& layout, MazeMaker& maker) {
-    if (o.format == Format::Pdf) return WritePdf(writing, file.pages, o, layout, maker);
-    // Each page is written as soon as it is drawn: memory stays the same for any count.
-    for (std::size_t i = 0; i < file.pages.size() && !writing.Failed(); ++i) {
-        const PreparedPage page = writing.pages.Next();
+    if (o.format == Format::Pdf && !PdfEach(o))
+        return WritePdf(writing, file.pages, o, layout, maker);
+    // Each page, or the document of a maze, is written as soon as it is drawn: memory stays the
+    // same for any count.
+    const bool document = o.format == Format::Pdf;
+    const std::size_t items = document ? 1 : file.pages.size();
+    for (std::size_t i = 0; i < items && !writing.Failed(); ++i) {
+        const PreparedPage page = writing.pages->Next();
         if (!page.drawn) return false;
         if (writing.sharesTerminal) writing.progress.Clear();
         if (o.format == Format::Txt && i > 0) writing.device.write("\n");
         writing.device.write(page.bytes);
-        writing.progress.Advance();
+        for (std::size_t k = 0; k < (document ? file.pages.size() : 1); ++k)
+            writing.progress.Advance();
     }
     return true;
 }
@@ -572,7 +593,7 @@ std::optional<QString> Emit(const OutputFile& file, const MakeOptions& o, const 
     OutputTarget& target = *std::get<std::unique_ptr<OutputTarget>>(opened);
     const bool sharesTerminal = streams.outIsTerminal && IsStandardOutput(file.name);
     Writing writing{target.device(), progress, sharesTerminal,
-                    reserve,         pages,    static_cast<const CheckedOutput*>(&target.device())};
+                    reserve,         &pages,   static_cast<const CheckedOutput*>(&target.device())};
     if (!WriteFile(writing, file, o, layout, maker) && !target.failure())
         return target.Message(QStringLiteral("the pages could not be drawn"));
     return target.Finish();
@@ -619,7 +640,7 @@ std::optional<QString> Print(const MakeOptions& o, const PrintTarget& target, Ma
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     const QString printer = QString::fromStdString(target.printer);
-    Writing writing{pdf, progress, false, reserve, pages};
+    Writing writing{pdf, progress, false, reserve, &pages};
     if (!WritePdf(writing, AllPages(o), o, layout, maker))
         return QStringLiteral("cannot print on '%1': the pages could not be drawn").arg(printer);
     const std::atomic<bool> cancel{false};
@@ -714,11 +735,15 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
     }
     const QPageLayout layout = PlanFor(o, QPageSize(o.page)).layout;
     std::vector<PlannedPage> plan;
-    for (const OutputFile& f : files)
-        for (const PageRef& page : f.pages) plan.push_back({page, o.format != Format::Pdf});
+    for (const OutputFile& f : files) {
+        if (PdfEach(o))
+            plan.push_back({f.pages.front(), true, f.pages});
+        else
+            for (const PageRef& page : f.pages) plan.push_back({page, o.format != Format::Pdf, {}});
+    }
     if (o.print)
-        for (const PageRef& page : AllPages(o)) plan.push_back({page, false});
-    PageStream pages(std::move(plan), o, maker, reserve);
+        for (const PageRef& page : AllPages(o)) plan.push_back({page, false, {}});
+    PageStream pages(std::move(plan), o, layout, maker, reserve);
     for (const OutputFile& f : files) {
         if (const auto why = Emit(f, o, layout, maker, progress, streams, reserve, pages)) {
             progress.Finish();
