@@ -48,6 +48,9 @@ TEST_F(Jobs, EveryFormatIsTheSameForAnyNumberOfJobs) {
         {"one text", {"--count", "9", "--answer-key", "--title", "T", "-o", "all.txt"}},
         {"a text each", {"--count", "5", "--answer-key", "-o", "m%n.txt"}},
         {"another kind", {"--count", "5", "--kind", "sidewinder", "-o", "k%n.png"}},
+        {"round mazes",
+         {"--count", "5", "--shape", "circle", "--size", "9", "--answer-key", "-o", "c%n.svg"}},
+        {"hexagonal mazes", {"--count", "5", "--shape", "hex", "--answer-key", "-o", "h.pdf"}},
     };
     for (const Case& c : cases) {
         std::map<QString, QByteArray> first;
