@@ -61,6 +61,10 @@ class DefaultPrinterPort::JobPage : public DrawingSurface {
     void Line(int x1, int y1, int x2, int y2, Rgb colour) override {
         if (pdf_) pdf_->Line(x1, y1, x2, y2, colour);
     }
+    // The walls go to the page whole, so that it draws them as their runs.
+    void GridWalls(const MazeGrid& grid, int x, int y, int w, int h) override {
+        if (pdf_) pdf_->GridWalls(grid, x, y, w, h);
+    }
     void Box(int x1, int y1, int x2, int y2) override {
         if (pdf_) pdf_->Box(x1, y1, x2, y2);
     }
