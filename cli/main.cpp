@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 
+#include "cli/language.h"
 #include "cli/make_command.h"
 #include "cli/make_options.h"
 
@@ -28,14 +29,16 @@ int main(int argc, char** argv) {
     qw::cli::CommandStreams streams;
     streams.errIsTerminal = isatty(STDERR_FILENO) == 1;
     streams.outIsTerminal = isatty(STDOUT_FILENO) == 1;
-    const qw::cli::ParsedCommandLine parsed = qw::cli::ParseCommandLine(arguments);
-    if (const auto status = qw::cli::Answer(parsed, streams)) return *status;
 
     // No display is needed, nor used: a platform inherited from the desktop session (xcb or
     // wayland without its server) would only stop the program.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     try {
         QGuiApplication app(argc, argv);
+        // The help and the usage errors are in the run's language too.
+        qw::cli::UseLanguage(qw::cli::LanguageAsked(arguments));
+        const qw::cli::ParsedCommandLine parsed = qw::cli::ParseCommandLine(arguments);
+        if (const auto status = qw::cli::Answer(parsed, streams)) return *status;
         return qw::cli::RunMake(std::get<qw::cli::MakeOptions>(parsed), streams);
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "quirkwall-make: %s\n",

@@ -29,6 +29,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/language.h"
 #include "cli/make_options.h"
 #include "cli/maze_sheet.h"
 #include "cli/ordered_work.h"
@@ -196,7 +197,7 @@ class MazeMaker {
 
 // The measures of maze `number` as one line, or as one JSON object.
 QString StatsLine(int number, std::uint64_t seed, const maze::MazeMeasures& m) {
-    return QStringLiteral(
+    return Messages::tr(
                "maze %1 seed %2: route %3 of %4 cells (%5%), %6 dead ends, %7 junctions on the "
                "route, %8 side branches %9 cells deep on average, %10 turns; a random walk takes "
                "%11 steps on average, a wall-follower %12")
@@ -264,7 +265,7 @@ bool WriteStats(const MakeOptions& o, MazeMaker& maker, std::FILE* out) {
 
 // The title of the run's document and of its print job.
 QString DocumentTitle(const MakeOptions& o) {
-    return o.title.isEmpty() ? QStringLiteral("Mazes") : o.title;
+    return o.title.isEmpty() ? PageWord(words::kMazes) : o.title;
 }
 
 // Address space kept back from the start of the run for the end of a document when memory runs
@@ -345,7 +346,7 @@ QString SeedsText(const std::vector<PageRef>& sheet, const MazeMaker& maker) {
     std::vector<std::uint64_t> seeds;
     for (const PageRef& page : sheet) seeds.push_back(maker.SeedOf(page.number));
     if (seeds.size() == 1)
-        return QStringLiteral("%1 %2").arg(QLatin1String(words::kSeed)).arg(seeds.front());
+        return QStringLiteral("%1 %2").arg(PageWord(words::kSeed)).arg(seeds.front());
     bool successive = true;
     for (std::size_t i = 1; i < seeds.size(); ++i) successive &= seeds[i] == seeds[i - 1] + 1;
     QStringList list;
@@ -353,7 +354,7 @@ QString SeedsText(const std::vector<PageRef>& sheet, const MazeMaker& maker) {
         list << QStringLiteral("%1\u2013%2").arg(seeds.front()).arg(seeds.back());
     else
         for (std::uint64_t seed : seeds) list << QString::number(seed);
-    return QStringLiteral("%1 %2").arg(QLatin1String(words::kSeeds), list.join(", "));
+    return QStringLiteral("%1 %2").arg(PageWord(words::kSeeds), list.join(", "));
 }
 
 // Type sizes of the page's own lines, in twips.
@@ -375,7 +376,7 @@ void PaintPageParts(QPainter& painter, const PagePlan& plan, const MakeOptions& 
     if (!plan.nameLine.isEmpty() && !answer)
         PaintTextLine(painter, plan.nameLine,
                       QStringLiteral("%1: ______________________________     %2: ______________")
-                          .arg(QLatin1String(words::kName), QLatin1String(words::kDate)),
+                          .arg(PageWord(words::kName), PageWord(words::kDate)),
                       kNameLineTypeTwips, Qt::AlignLeft);
     PaintTextLine(painter, plan.seedLine, seeds, kSeedTypeTwips, Qt::AlignRight);
 }
@@ -483,9 +484,9 @@ bool DrawSvg(QIODevice& device, const PageRef& page, SheetMaze& m, const QString
     svg->setResolution(kTwipsPerInch);
     svg->setSize(size);
     svg->setViewBox(QRect(QPoint(0, 0), size));
-    svg->setTitle(heading.isEmpty() ? QStringLiteral("Maze") : heading);
+    svg->setTitle(heading.isEmpty() ? PageWord(words::kMaze) : heading);
     svg->setDescription(
-        QStringLiteral("Made by %1 from seed %2").arg(QString::fromLatin1(kProgram)).arg(seed));
+        PageWord(words::kMadeFromSeed).arg(QString::fromLatin1(kProgram)).arg(seed));
     return PaintOn(std::move(svg), reserve, [&](QSvgGenerator&, QPainter& painter) {
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         PaintSheet(painter,
@@ -496,8 +497,8 @@ bool DrawSvg(QIODevice& device, const PageRef& page, SheetMaze& m, const QString
         PaintTextLine(painter,
                       QRectF(kSvgMarginTwips, size.height() - kSvgMarginTwips,
                              size.width() - 2 * kSvgMarginTwips, kSvgMarginTwips),
-                      QStringLiteral("%1 %2").arg(QLatin1String(words::kSeed)).arg(seed),
-                      kSeedTypeTwips, Qt::AlignRight);
+                      QStringLiteral("%1 %2").arg(PageWord(words::kSeed)).arg(seed), kSeedTypeTwips,
+                      Qt::AlignRight);
     });
 }
 
@@ -523,11 +524,9 @@ void DrawPage(PreparedPage& prepared, const PlannedPage& planned, const MakeOpti
             if (m.shape != MazeShapeKind::Rect) {
                 prepared.bytes = ShapeSheetSvg(
                     m, page.answer, heading, kSvgMarginTwips,
-                    heading.isEmpty() ? QStringLiteral("Maze") : heading,
-                    QStringLiteral("Made by %1 from seed %2")
-                        .arg(QString::fromLatin1(kProgram))
-                        .arg(seed),
-                    look, QStringLiteral("%1 %2").arg(QLatin1String(words::kSeed)).arg(seed),
+                    heading.isEmpty() ? PageWord(words::kMaze) : heading,
+                    PageWord(words::kMadeFromSeed).arg(QString::fromLatin1(kProgram)).arg(seed),
+                    look, QStringLiteral("%1 %2").arg(PageWord(words::kSeed)).arg(seed),
                     kSeedTypeTwips);
                 return;
             }
@@ -595,7 +594,7 @@ std::optional<QString> Emit(const OutputFile& file, const MakeOptions& o, const 
     Writing writing{target.device(), progress, sharesTerminal,
                     reserve,         &pages,   static_cast<const CheckedOutput*>(&target.device())};
     if (!WriteFile(writing, file, o, layout, maker) && !target.failure())
-        return target.Message(QStringLiteral("the pages could not be drawn"));
+        return target.Message(Messages::tr("the pages could not be drawn"));
     return target.Finish();
 }
 
@@ -613,15 +612,17 @@ std::variant<PrintTarget, QString> FindPrinter() {
         case PrinterLookup::Outcome::Found:
             return PrintTarget{found.printer, found.paper};
         case PrinterLookup::Outcome::NoPrinter:
-            return QString::fromLatin1(kNoPrinterAtAll);
+            return Messages::tr("No printer is set up on this computer.");
         case PrinterLookup::Outcome::NoDefault:
-            return QString::fromLatin1(kNoDefaultPrinter);
+            return Messages::tr(
+                "Printers are set up on this computer, but none of them is chosen as the default "
+                "printer.");
         case PrinterLookup::Outcome::Failed:
             return QString::fromStdString(found.reason);
         case PrinterLookup::Outcome::NotAnswered:
             break;
     }
-    return QStringLiteral("The print system did not answer.");
+    return Messages::tr("The print system did not answer.");
 }
 
 // The paper of the printed pages: the one asked for, else the printer's own.
@@ -642,7 +643,7 @@ std::optional<QString> Print(const MakeOptions& o, const PrintTarget& target, Ma
     const QString printer = QString::fromStdString(target.printer);
     Writing writing{pdf, progress, false, reserve, &pages};
     if (!WritePdf(writing, AllPages(o), o, layout, maker))
-        return QStringLiteral("cannot print on '%1': the pages could not be drawn").arg(printer);
+        return Messages::tr("cannot print on '%1': the pages could not be drawn").arg(printer);
     const std::atomic<bool> cancel{false};
     JobProgress sent;
     const QByteArray& bytes = pdf.data();
@@ -653,17 +654,17 @@ std::optional<QString> Print(const MakeOptions& o, const PrintTarget& target, Ma
         case JobSubmission::Outcome::Accepted:
             return std::nullopt;
         case JobSubmission::Outcome::Refused:
-            return QStringLiteral("cannot print on '%1': %2")
+            return Messages::tr("cannot print on '%1': %2")
                 .arg(printer, QString::fromStdString(job.reason));
         case JobSubmission::Outcome::Lost:
-            return QStringLiteral(
+            return Messages::tr(
                        "cannot print on '%1': the connection to the print system was "
                        "lost")
                 .arg(printer);
         case JobSubmission::Outcome::NotAnswered:
             break;
     }
-    return QStringLiteral("cannot print on '%1': the print system did not answer").arg(printer);
+    return Messages::tr("cannot print on '%1': the print system did not answer").arg(printer);
 }
 
 std::uint64_t DrawSeed() {
@@ -687,14 +688,14 @@ std::optional<int> Answer(const ParsedCommandLine& parsed, const CommandStreams&
         return kExitSuccess;
     }
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-        Say(streams.err, usage->message + QStringLiteral(" (see --help)"));
+        Say(streams.err, usage->message + Messages::tr(" (see --help)"));
         return kExitUsage;
     }
     return std::nullopt;
 }
 
 QString OutOfMemoryMessage() {
-    return QStringLiteral("not enough memory to make the mazes: %1")
+    return Messages::tr("not enough memory to make the mazes: %1")
         .arg(QString::fromLocal8Bit(std::strerror(ENOMEM)));
 }
 
@@ -706,7 +707,7 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
     if (o.print) {
         auto found = FindPrinter();
         if (const auto* why = std::get_if<QString>(&found)) {
-            Say(streams.err, QStringLiteral("cannot print: %1").arg(*why));
+            Say(streams.err, Messages::tr("cannot print: %1").arg(*why));
             return kExitFailure;
         }
         target = std::get<PrintTarget>(found);
@@ -714,7 +715,7 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
 
     const std::uint64_t seed = o.seed ? *o.seed : DrawSeed();
     if (!o.seed && !o.quiet)
-        Say(streams.err, QStringLiteral("seed %1 (the same mazes again: --seed %1)").arg(seed));
+        Say(streams.err, Messages::tr("seed %1 (the same mazes again: --seed %1)").arg(seed));
 
     // The measures alone, without an output name: the mazes do not go to standard output too.
     const bool statsOnly = o.stats != MakeOptions::Stats::None && o.output.isEmpty() && !o.print;
@@ -727,7 +728,7 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
     MemoryReserve reserve;
     MazeMaker maker(o, seed);
     if (!maker.ChooseSeeds()) {
-        Say(streams.err, QStringLiteral("no %1 maze found in %2 seeds from %3")
+        Say(streams.err, Messages::tr("no %1 maze found in %2 seeds from %3")
                              .arg(QLatin1String(maze::DifficultyName(*o.difficulty)))
                              .arg(MazeMaker::kMostCandidates)
                              .arg(seed));
@@ -760,7 +761,7 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
     }
     progress.Finish();
     if (o.stats != MakeOptions::Stats::None && !WriteStats(o, maker, streams.out)) {
-        Say(streams.err, QStringLiteral("cannot write to standard output"));
+        Say(streams.err, Messages::tr("cannot write to standard output"));
         return kExitFailure;
     }
     return kExitSuccess;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/language.h"
+
 namespace qw::cli {
 
 namespace {
@@ -45,19 +47,17 @@ std::optional<QPageSize::PageSizeId> PageNamed(const QString& name) {
 
 UsageError BadSize(const QString& text, const ShapeEntry& shape) {
     if (shape.rings)
-        return {
-            QStringLiteral("bad size '%1': give the number of rings of a %2 maze, from %3 to %4")
-                .arg(text, QLatin1String(shape.name))
-                .arg(shape.smallestAcross)
-                .arg(shape.largestAcross)};
+        return {Messages::tr("bad size '%1': give the number of rings of a %2 maze, from %3 to %4")
+                    .arg(text, QLatin1String(shape.name))
+                    .arg(shape.smallestAcross)
+                    .arg(shape.largestAcross)};
     if (shape.shape == MazeShapeKind::Rect)
-        return {
-            QStringLiteral("bad size '%1': give columns x rows, each from %2 to %3, as in 30x20")
-                .arg(text)
-                .arg(shape.smallestAcross)
-                .arg(shape.largestAcross)};
-    return {QStringLiteral("bad size '%1': give columns x rows of a %2 maze, %3 to %4 across and "
-                           "%5 to %6 down")
+        return {Messages::tr("bad size '%1': give columns x rows, each from %2 to %3, as in 30x20")
+                    .arg(text)
+                    .arg(shape.smallestAcross)
+                    .arg(shape.largestAcross)};
+    return {Messages::tr("bad size '%1': give columns x rows of a %2 maze, %3 to %4 across and "
+                         "%5 to %6 down")
                 .arg(text, QLatin1String(shape.name))
                 .arg(shape.smallestAcross)
                 .arg(shape.largestAcross)
@@ -69,8 +69,7 @@ UsageError BadSize(const QString& text, const ShapeEntry& shape) {
 QString ShapeNames() {
     QStringList names;
     for (const ShapeEntry& e : MazeShapes()) names << QLatin1String(e.name);
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return OneOf(names);
 }
 
 // The kinds that make mazes of `shape`, for the message that refuses another.
@@ -78,22 +77,22 @@ QString KindNamesFor(MazeShapeKind shape) {
     QStringList names;
     for (const KindEntry& e : MazeKinds())
         if (KindMakesShape(e.kind, shape)) names << QLatin1String(e.name);
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return OneOf(names);
 }
 
 // "walkers, backtracker, ... or sidewinder".
 QString KindNames() {
     QStringList names;
     for (const KindEntry& e : MazeKinds()) names << QLatin1String(e.name);
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return OneOf(names);
 }
 
 QString KindList() {
     QString text;
     for (const KindEntry& e : MazeKinds())
-        text += QStringLiteral("%1  %2\n").arg(QLatin1String(e.name), -13).arg(e.character);
+        text += QStringLiteral("%1  %2\n")
+                    .arg(QLatin1String(e.name), -13)
+                    .arg(Messages::tr(e.character));
     return text;
 }
 
@@ -122,102 +121,124 @@ std::optional<Format> FormatOfName(const QString& fileName) {
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Makes perfect mazes without a window: worksheets, answer keys, pictures and text.");
-    const QCommandLineOption help({"h", "help"}, "Shows this help and ends.");
-    const QCommandLineOption version({"V", "version"}, "Shows the version and ends.");
+    parser.setApplicationDescription(Messages::tr(
+        "Makes perfect mazes without a window: worksheets, answer keys, pictures and text."));
+    const QCommandLineOption help({"h", "help"}, Messages::tr("Shows this help and ends."));
+    const QCommandLineOption version({"V", "version"}, Messages::tr("Shows the version and ends."));
     const QCommandLineOption size(
         "size",
-        "Columns x rows, each 6 to 180 (default 30x30); a hex maze 3 to 100 hexagons across and "
-        "down (default 20x16); a triangle maze 4 to 200 triangles across and 2 to 100 rows "
-        "(default 30x15); a circle maze R, 2 to 40 rings round its centre (default 10).",
+        Messages::tr(
+            "Columns x rows, each 6 to 180 (default 30x30); a hex maze 3 to 100 hexagons across "
+            "and "
+            "down (default 20x16); a triangle maze 4 to 200 triangles across and 2 to 100 rows "
+            "(default 30x15); a circle maze R, 2 to 40 rings round its centre (default 10)."),
         "WxH|R");
     const QCommandLineOption shape(
         "shape",
-        "rect (default), hex, triangle or circle. A rect, hex or triangle maze is entered on its "
-        "left side and left on its right; a circle maze is entered through its outer ring and "
-        "ends at its centre. Hex, triangle and circle mazes are carved by backtracker unless "
-        "--kind names another that carves any graph (not walkers, eller or sidewinder), and "
-        "have no txt form.",
+        Messages::tr(
+            "rect (default), hex, triangle or circle. A rect, hex or triangle maze is entered on "
+            "its "
+            "left side and left on its right; a circle maze is entered through its outer ring and "
+            "ends at its centre. Hex, triangle and circle mazes are carved by backtracker unless "
+            "--kind names another that carves any graph (not walkers, eller or sidewinder), and "
+            "have no txt form."),
         "SHAPE");
-    const QCommandLineOption count("count", "How many mazes (default 1).", "N");
+    const QCommandLineOption count("count", Messages::tr("How many mazes (default 1)."), "N");
     const QCommandLineOption kind("kind",
-                                  QStringLiteral("How the maze is carved: %1 (default %2, "
-                                                 "backtracker for the other shapes; see "
-                                                 "--list-kinds).")
+                                  Messages::tr("How the maze is carved: %1 (default %2, "
+                                               "backtracker for the other shapes; see "
+                                               "--list-kinds).")
                                       .arg(KindNames(), QLatin1String(KindName(kDefaultKind))),
                                   "NAME");
-    const QCommandLineOption listKinds("list-kinds", "Lists the maze kinds and ends.");
+    const QCommandLineOption listKinds("list-kinds",
+                                       Messages::tr("Lists the maze kinds and ends."));
     const QCommandLineOption difficulty(
         "difficulty",
-        "easy, medium or hard: only mazes whose solvers' steps fall in that level's band for "
-        "the size and kind, from successive seeds (default: any maze).",
+        Messages::tr(
+            "easy, medium or hard: only mazes whose solvers' steps fall in that level's band for "
+            "the size and kind, from successive seeds (default: any maze)."),
         "LEVEL");
-    const QCommandLineOption stats("stats",
-                                   "Prints the measures of each maze on standard output, a line "
-                                   "each, or as JSON with --stats=json; without -o, only them "
-                                   "(default: none).");
-    const QCommandLineOption seed("seed",
-                                  "Makes maze 1 from seed S, maze k from S + k - 1 (default: a "
-                                  "seed is drawn and shown).",
-                                  "S");
-    const QCommandLineOption answerKey("answer-key",
-                                       "Adds each maze again with its route: after all the "
-                                       "puzzles of a PDF or text, or as a second file NAME-answer "
-                                       "for pictures (default: puzzles only).");
-    const QCommandLineOption format("format",
-                                    "pdf, svg, png, bmp or txt (default: from the "
-                                    "output name; txt on standard output without one).",
-                                    "FORMAT");
-    const QCommandLineOption output({"o", "output"},
-                                    "Writes to FILE; %n in it becomes the maze's number, one "
-                                    "file per maze; - is standard output (default: standard "
-                                    "output).",
-                                    "FILE");
+    const QCommandLineOption stats(
+        "stats", Messages::tr("Prints the measures of each maze on standard output, a line "
+                              "each, or as JSON with --stats=json; without -o, only them "
+                              "(default: none)."));
+    const QCommandLineOption seed(
+        "seed",
+        Messages::tr("Makes maze 1 from seed S, maze k from S + k - 1 (default: a "
+                     "seed is drawn and shown)."),
+        "S");
+    const QCommandLineOption answerKey(
+        "answer-key", Messages::tr("Adds each maze again with its route: after all the "
+                                   "puzzles of a PDF or text, or as a second file NAME-answer "
+                                   "for pictures (default: puzzles only)."));
+    const QCommandLineOption format(
+        "format",
+        Messages::tr("pdf, svg, png, bmp or txt (default: from the "
+                     "output name; txt on standard output without one)."),
+        "FORMAT");
+    const QCommandLineOption output(
+        {"o", "output"},
+        Messages::tr("Writes to FILE; %n in it becomes the maze's number, one "
+                     "file per maze; - is standard output (default: standard "
+                     "output)."),
+        "FILE");
     const QCommandLineOption page("page",
-                                  "Paper for PDF and printing: A4, Letter, Legal, A3, "
-                                  "... (default A4).",
+                                  Messages::tr("Paper for PDF and printing: A4, Letter, Legal, A3, "
+                                               "... (default A4)."),
                                   "SIZE");
-    const QCommandLineOption title("title",
-                                   "Prints TEXT above each maze with its number and seed, or at "
-                                   "the top of a page of several (default: none).",
-                                   "TEXT");
-    const QCommandLineOption perPage("per-page",
-                                     "Mazes on each PDF or printed page: 1, 2, 4, 6 or 9, each "
-                                     "numbered; the answer pages repeat the layout (default 1).",
-                                     "N");
-    const QCommandLineOption nameLine("name-line",
-                                      "Puts a line for the pupil's name and the date on each "
-                                      "puzzle page (default: none).");
-    const QCommandLineOption instructions("instructions",
-                                          "Prints TEXT under the title of each page (default: "
-                                          "none).",
-                                          "TEXT");
-    const QCommandLineOption answerStyle("answer-style",
-                                         "How answers show the route: bars, the window's black "
-                                         "bars, or line, a line through the cells' centres "
-                                         "(default bars).",
-                                         "STYLE");
+    const QCommandLineOption title(
+        "title",
+        Messages::tr("Prints TEXT above each maze with its number and seed, or at "
+                     "the top of a page of several (default: none)."),
+        "TEXT");
+    const QCommandLineOption perPage(
+        "per-page",
+        Messages::tr("Mazes on each PDF or printed page: 1, 2, 4, 6 or 9, each "
+                     "numbered; the answer pages repeat the layout (default 1)."),
+        "N");
+    const QCommandLineOption nameLine(
+        "name-line", Messages::tr("Puts a line for the pupil's name and the date on each "
+                                  "puzzle page (default: none)."));
+    const QCommandLineOption instructions(
+        "instructions",
+        Messages::tr("Prints TEXT under the title of each page (default: "
+                     "none)."),
+        "TEXT");
+    const QCommandLineOption answerStyle(
+        "answer-style",
+        Messages::tr("How answers show the route: bars, the window's black "
+                     "bars, or line, a line through the cells' centres "
+                     "(default bars)."),
+        "STYLE");
     const QCommandLineOption answerColour("answer-colour",
-                                          QStringLiteral("The colour of the answer line: a name "
-                                                         "such as grey for black-and-white "
-                                                         "printers, or #rrggbb (default %1).")
+                                          Messages::tr("The colour of the answer line: a name "
+                                                       "such as grey for black-and-white "
+                                                       "printers, or #rrggbb (default %1).")
                                               .arg(QLatin1String(kDefaultAnswerColour)),
                                           "COLOUR");
-    const QCommandLineOption print("print",
-                                   "Sends the pages to the default printer as well (default: no "
-                                   "printing).");
-    const QCommandLineOption quiet({"q", "quiet"},
-                                   "Shows no progress and no drawn seed (default: both shown on a "
-                                   "terminal).");
-    const QCommandLineOption jobs("jobs",
-                                  "Makes and draws N mazes at once; the output is the same for "
-                                  "any N (default: the number of processors).",
-                                  "N");
+    const QCommandLineOption print(
+        "print", Messages::tr("Sends the pages to the default printer as well (default: no "
+                              "printing)."));
+    const QCommandLineOption quiet(
+        {"q", "quiet"},
+        Messages::tr("Shows no progress and no drawn seed (default: both shown on a "
+                     "terminal)."));
+    const QCommandLineOption jobs(
+        "jobs",
+        Messages::tr("Makes and draws N mazes at once; the output is the same for "
+                     "any N (default: the number of processors)."),
+        "N");
+    const QCommandLineOption language(
+        "language",
+        Messages::tr("Writes the pages and messages in language CODE: %1 (default: the "
+                     "language of the user's locale, from LANGUAGE, LC_ALL, LC_MESSAGES or "
+                     "LANG, else English).")
+            .arg(LanguageChoices()),
+        "CODE");
     parser.addOptions({help,        version,      size,  shape,   count,     kind,
                        listKinds,   difficulty,   stats, seed,    answerKey, format,
                        output,      page,         title, perPage, nameLine,  instructions,
-                       answerStyle, answerColour, print, quiet,   jobs});
+                       answerStyle, answerColour, print, quiet,   jobs,      language});
 
     // --stats=json is the one option with a value of its own after an equals sign.
     QStringList given = arguments;
@@ -233,15 +254,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         return ShowVersion{QStringLiteral("quirkwall-make %1").arg(QStringLiteral(QW_VERSION))};
     if (parser.isSet(listKinds)) return ShowKinds{KindList()};
     if (!parser.positionalArguments().isEmpty())
-        return UsageError{QStringLiteral("unexpected argument '%1'")
+        return UsageError{Messages::tr("unexpected argument '%1'")
                               .arg(parser.positionalArguments().constFirst())};
 
     MakeOptions o;
     if (parser.isSet(shape)) {
         const auto s = ShapeNamed(parser.value(shape));
         if (!s)
-            return UsageError{QStringLiteral("unknown shape '%1': give %2")
-                                  .arg(parser.value(shape), ShapeNames())};
+            return UsageError{
+                Messages::tr("unknown shape '%1': give %2").arg(parser.value(shape), ShapeNames())};
         o.shape = *s;
     }
     const ShapeEntry& form = ShapeOf(o.shape);
@@ -269,25 +290,25 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         bool ok = false;
         o.count = parser.value(count).toInt(&ok);
         if (!ok || o.count < 1 || o.count > kLargestCount)
-            return UsageError{QStringLiteral("bad count '%1': give a number from 1 to %2")
+            return UsageError{Messages::tr("bad count '%1': give a number from 1 to %2")
                                   .arg(parser.value(count))
                                   .arg(kLargestCount)};
     }
     if (parser.isSet(kind)) {
         const auto k = KindNamed(parser.value(kind));
         if (!k)
-            return UsageError{QStringLiteral("unknown maze kind '%1': give %2")
+            return UsageError{Messages::tr("unknown maze kind '%1': give %2")
                                   .arg(parser.value(kind), KindNames())};
         o.kind = *k;
         if (!KindMakesShape(o.kind, o.shape))
-            return UsageError{QStringLiteral("the %1 kind cannot make a %2 maze: give %3")
+            return UsageError{Messages::tr("the %1 kind cannot make a %2 maze: give %3")
                                   .arg(QLatin1String(KindName(o.kind)), QLatin1String(form.name),
                                        KindNamesFor(o.shape))};
     }
     if (parser.isSet(difficulty)) {
         const auto level = maze::DifficultyNamed(parser.value(difficulty).toStdString());
         if (!level)
-            return UsageError{QStringLiteral("unknown difficulty '%1': give easy, medium or hard")
+            return UsageError{Messages::tr("unknown difficulty '%1': give easy, medium or hard")
                                   .arg(parser.value(difficulty))};
         o.difficulty = *level;
     }
@@ -299,13 +320,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         o.seed = text.toULongLong(&ok, 10);
         if (!ok || text.startsWith('+') || text.startsWith('-'))
             return UsageError{
-                QStringLiteral("bad seed '%1': give a whole number from 0 to 18446744073709551615")
+                Messages::tr("bad seed '%1': give a whole number from 0 to 18446744073709551615")
                     .arg(text)};
     }
     o.answerKey = parser.isSet(answerKey);
     o.output = parser.value(output);
     if (parser.isSet(output) && o.output.isEmpty())
-        return UsageError{QStringLiteral("empty output name")};
+        return UsageError{Messages::tr("empty output name")};
     o.title = parser.value(title);
     o.instructions = parser.value(instructions);
     o.nameLine = parser.isSet(nameLine);
@@ -314,40 +335,45 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         o.perPage = parser.value(perPage).toInt(&ok);
         if (!ok ||
             std::find(kMazesPerPage.begin(), kMazesPerPage.end(), o.perPage) == kMazesPerPage.end())
-            return UsageError{
-                QStringLiteral("bad number of mazes a page '%1': give 1, 2, 4, 6 or 9")
-                    .arg(parser.value(perPage))};
+            return UsageError{Messages::tr("bad number of mazes a page '%1': give 1, 2, 4, 6 or 9")
+                                  .arg(parser.value(perPage))};
     }
     if (parser.isSet(answerStyle)) {
         const QString style = parser.value(answerStyle);
         if (style != QLatin1String("bars") && style != QLatin1String("line"))
             return UsageError{
-                QStringLiteral("unknown answer style '%1': give bars or line").arg(style)};
+                Messages::tr("unknown answer style '%1': give bars or line").arg(style)};
         o.answerLine = style == QLatin1String("line");
     }
     o.answerColour = QColor(QLatin1String(kDefaultAnswerColour));
     if (parser.isSet(answerColour)) {
         o.answerColour = QColor(parser.value(answerColour));
         if (!o.answerColour.isValid())
-            return UsageError{QStringLiteral("unknown colour '%1': give a name such as grey or "
-                                             "#rrggbb")
+            return UsageError{Messages::tr("unknown colour '%1': give a name such as grey or "
+                                           "#rrggbb")
                                   .arg(parser.value(answerColour))};
     }
     o.print = parser.isSet(print);
     o.quiet = parser.isSet(quiet);
+    if (parser.isSet(language)) {
+        o.language = parser.value(language);
+        if (!IsKnownLanguage(o.language))
+            return UsageError{Messages::tr("no translation into '%1': give %2")
+                                  .arg(o.language, LanguageChoices())};
+    }
     o.jobs = AvailableProcessors();
     if (parser.isSet(jobs)) {
         bool ok = false;
         o.jobs = parser.value(jobs).toInt(&ok);
         if (!ok || o.jobs < 1 || o.jobs > kLargestJobs)
-            return UsageError{QStringLiteral("bad jobs '%1': give a number from 1 to %2")
+            return UsageError{Messages::tr("bad jobs '%1': give a number from 1 to %2")
                                   .arg(parser.value(jobs))
                                   .arg(kLargestJobs)};
     }
     if (parser.isSet(page)) {
         const auto id = PageNamed(parser.value(page));
         if (!id)
-            return UsageError{QStringLiteral("unknown paper size '%1': try A4, Letter, Legal or A3")
+            return UsageError{Messages::tr("unknown paper size '%1': try A4, Letter, Legal or A3")
                                   .arg(parser.value(page))};
         o.page = *id;
         o.pageGiven = true;
@@ -356,15 +382,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(format)) {
         const auto f = FormatNamed(parser.value(format));
         if (!f)
-            return UsageError{QStringLiteral("unknown format '%1': give pdf, svg, png, bmp or txt")
+            return UsageError{Messages::tr("unknown format '%1': give pdf, svg, png, bmp or txt")
                                   .arg(parser.value(format))};
         o.format = *f;
     } else if (!o.output.isEmpty() && !IsStandardOutput(o.output)) {
         const auto f = FormatOfName(o.output);
         if (!f)
             return UsageError{
-                QStringLiteral("unknown format of '%1': name it .pdf, .svg, .png, .bmp or .txt, "
-                               "or give --format")
+                Messages::tr("unknown format of '%1': name it .pdf, .svg, .png, .bmp or .txt, "
+                             "or give --format")
                     .arg(o.output)};
         o.format = *f;
     }
@@ -372,22 +398,22 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     // --stats alone writes no maze, so it serves every shape.
     const bool statsOnly = o.stats != MakeOptions::Stats::None && o.output.isEmpty() && !o.print;
     if (o.format == Format::Txt && o.shape != MazeShapeKind::Rect && !statsOnly)
-        return UsageError{QStringLiteral("a %1 maze has no txt form: give -o FILE with .pdf, .svg, "
-                                         ".png or .bmp")
+        return UsageError{Messages::tr("a %1 maze has no txt form: give -o FILE with .pdf, .svg, "
+                                       ".png or .bmp")
                               .arg(QLatin1String(form.name))};
 
     const bool several = o.output.contains(QLatin1String(kMazeNumberMark));
     if (o.output.isEmpty() && !o.print && o.format != Format::Txt)
-        return UsageError{QStringLiteral("%1 needs an output file: give -o FILE")
+        return UsageError{Messages::tr("%1 needs an output file: give -o FILE")
                               .arg(QLatin1String(FormatName(o.format)))};
     if (IsStandardOutput(o.output) && IsPicture(o.format) && (o.count > 1 || o.answerKey))
-        return UsageError{QStringLiteral("several %1 pictures cannot go to standard output: give "
-                                         "-o with %n")
+        return UsageError{Messages::tr("several %1 pictures cannot go to standard output: give "
+                                       "-o with %n")
                               .arg(QLatin1String(FormatName(o.format)))};
     if (IsPicture(o.format) && !o.output.isEmpty() && !IsStandardOutput(o.output) && o.count > 1 &&
         !several)
         return UsageError{
-            QStringLiteral("%1 mazes need one file each: put %n in the output name").arg(o.count)};
+            Messages::tr("%1 mazes need one file each: put %n in the output name").arg(o.count)};
     return o;
 }
 

@@ -70,6 +70,9 @@ struct MakeOptions {
     // How many mazes are made and drawn at once; 0 until parsed, then at least 1 (by default
     // the processors this process may run on).
     int jobs = 0;
+    // The language of the pages and messages as --language gives it; empty for the user's
+    // locale. It is put to use before the command line is parsed (UseLanguage).
+    QString language;
 };
 
 // What the command line asks for: mazes, the help text, the version, or a usage error with its

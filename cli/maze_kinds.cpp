@@ -1,5 +1,6 @@
 #include "cli/maze_kinds.h"
 
+#include <QCoreApplication>
 #include <cassert>
 
 namespace qw::cli {
@@ -7,14 +8,22 @@ namespace qw::cli {
 const std::array<KindEntry, 8>& MazeKinds() {
     static constexpr std::array<KindEntry, 8> kKinds{{
         {MazeKind::Walkers, "walkers",
-         "the window's own: two walkers carve from the middle, taking turns"},
-        {MazeKind::Backtracker, "backtracker", "long winding corridors, few dead ends"},
-        {MazeKind::Prim, "prim", "many short dead ends branching everywhere"},
-        {MazeKind::Kruskal, "kruskal", "short twisty passages grown from everywhere at once"},
-        {MazeKind::Wilson, "wilson", "every perfect maze equally likely"},
-        {MazeKind::HuntAndKill, "hunt-and-kill", "long corridors like the backtracker's"},
-        {MazeKind::Eller, "eller", "row by row; a steady mix of corridors and dead ends"},
-        {MazeKind::Sidewinder, "sidewinder", "easy: one open row along the top"},
+         QT_TRANSLATE_NOOP("Messages",
+                           "the window's own: two walkers carve from the middle, taking turns")},
+        {MazeKind::Backtracker, "backtracker",
+         QT_TRANSLATE_NOOP("Messages", "long winding corridors, few dead ends")},
+        {MazeKind::Prim, "prim",
+         QT_TRANSLATE_NOOP("Messages", "many short dead ends branching everywhere")},
+        {MazeKind::Kruskal, "kruskal",
+         QT_TRANSLATE_NOOP("Messages", "short twisty passages grown from everywhere at once")},
+        {MazeKind::Wilson, "wilson",
+         QT_TRANSLATE_NOOP("Messages", "every perfect maze equally likely")},
+        {MazeKind::HuntAndKill, "hunt-and-kill",
+         QT_TRANSLATE_NOOP("Messages", "long corridors like the backtracker's")},
+        {MazeKind::Eller, "eller",
+         QT_TRANSLATE_NOOP("Messages", "row by row; a steady mix of corridors and dead ends")},
+        {MazeKind::Sidewinder, "sidewinder",
+         QT_TRANSLATE_NOOP("Messages", "easy: one open row along the top")},
     }};
     return kKinds;
 }

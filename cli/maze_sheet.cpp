@@ -203,9 +203,9 @@ void PaintWayMarks(QPainter& painter, QPointF entrance, QPointF exit, double pen
     // Under the arrows, so that nothing but a heading stands above the maze.
     const QRectF word(0, 0, 4 * kMarkArrowTwips, height);
     painter.drawText(word.translated(entrance.x() - gap - word.width(), entrance.y() + pen),
-                     Qt::AlignRight | Qt::AlignTop, QLatin1String(words::kStart));
+                     Qt::AlignRight | Qt::AlignTop, PageWord(words::kStart));
     painter.drawText(word.translated(exit.x() + gap, exit.y() + pen), Qt::AlignLeft | Qt::AlignTop,
-                     QLatin1String(words::kFinish));
+                     PageWord(words::kFinish));
     painter.restore();
 }
 
@@ -348,14 +348,14 @@ void SearchRoute(SheetMaze& m) {
 }
 
 QString NumberHeading(int number, bool answer) {
-    const QString maze = QStringLiteral("%1 %2").arg(QLatin1String(words::kMaze)).arg(number);
-    return answer ? QStringLiteral("%1, %2").arg(maze, QLatin1String(words::kAnswer)) : maze;
+    const QString maze = QStringLiteral("%1 %2").arg(PageWord(words::kMaze)).arg(number);
+    return answer ? QStringLiteral("%1, %2").arg(maze, PageWord(words::kAnswer)) : maze;
 }
 
 QString Heading(const QString& title, int number, std::uint64_t seed, bool answer) {
     if (title.isEmpty()) return {};
     return QStringLiteral("%1 \u2014 %2 \u2014 %3 %4")
-        .arg(title, NumberHeading(number, answer), QLatin1String(words::kSeed))
+        .arg(title, NumberHeading(number, answer), PageWord(words::kSeed))
         .arg(seed);
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/language.h"
 #include "cli/make_options.h"
 
 namespace qw::cli {
@@ -20,9 +21,9 @@ QString SystemWords(int error) { return QString::fromLocal8Bit(std::strerror(err
 std::optional<QString> RefusedKind(mode_t mode) {
     if (S_ISREG(mode) || S_ISFIFO(mode) || S_ISCHR(mode)) return std::nullopt;
     if (S_ISDIR(mode)) return SystemWords(EISDIR);
-    if (S_ISSOCK(mode)) return QStringLiteral("it is a socket, not a file");
-    if (S_ISBLK(mode)) return QStringLiteral("it is a block device, not a file");
-    return QStringLiteral("it is not a file");
+    if (S_ISSOCK(mode)) return Messages::tr("it is a socket, not a file");
+    if (S_ISBLK(mode)) return Messages::tr("it is a block device, not a file");
+    return Messages::tr("it is not a file");
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ std::variant<std::unique_ptr<OutputTarget>, QString> OutputTarget::Open(const QS
     if (IsStandardOutput(name))
         return std::unique_ptr<OutputTarget>(new OutputTarget({}, standardOutput, nullptr, false));
 
-    const QString quoted = QStringLiteral("cannot write '%1': ").arg(name);
+    const QString quoted = Messages::tr("cannot write '%1': ").arg(name);
     const QByteArray path = QFile::encodeName(name);
     struct stat info {};
     if (::stat(path.constData(), &info) == 0) {
@@ -91,8 +92,8 @@ OutputTarget::~OutputTarget() {
 }
 
 QString OutputTarget::Message(const QString& why) const {
-    if (shownName_.isEmpty()) return QStringLiteral("cannot write to standard output: %1").arg(why);
-    return QStringLiteral("cannot write '%1': %2").arg(shownName_, why);
+    if (shownName_.isEmpty()) return Messages::tr("cannot write to standard output: %1").arg(why);
+    return Messages::tr("cannot write '%1': %2").arg(shownName_, why);
 }
 
 std::optional<QString> OutputTarget::Finish() {

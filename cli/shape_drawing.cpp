@@ -169,17 +169,19 @@ QByteArray ShapeSvg(const maze::MazeGraph& g, const std::vector<maze::CellId>& r
                "<rect width=\"%1\" height=\"%2\" fill=\"#ffffff\"/>\n")
                .arg(Number(page.width), Number(page.height), Escaped(title), Escaped(description));
     if (!heading.isEmpty())
-        svg += QStringLiteral(
-                   "<text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"%3\" "
-                   "text-anchor=\"middle\" fill=\"#000000\">%4</text>\n")
-                   .arg(Number(page.width / 2), Number(page.headingTop + page.headingSize),
-                        Number(page.headingSize), Escaped(heading));
+        svg +=
+            QStringLiteral(
+                "<text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"%3\" "
+                "text-anchor=\"middle\" fill=\"#000000\">%4</text>\n")
+                .arg(Number(page.width / 2), Number(page.headingTop + page.headingSize),
+                     Number(page.headingSize), Escaped(heading));
     if (!page.seedText.isEmpty())
-        svg += QStringLiteral(
-                   "<text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"%3\" "
-                   "text-anchor=\"end\" fill=\"#000000\">%4</text>\n")
-                   .arg(Number(page.width - page.left), Number(page.height - page.left / 2),
-                        Number(page.seedSize), Escaped(page.seedText));
+        svg +=
+            QStringLiteral(
+                "<text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"%3\" "
+                "text-anchor=\"end\" fill=\"#000000\">%4</text>\n")
+                .arg(Number(page.width - page.left), Number(page.height - page.left / 2),
+                     Number(page.seedSize), Escaped(page.seedText));
     svg += QStringLiteral("<g transform=\"translate(%1 %2) scale(%3)\">\n")
                .arg(Number(page.left), Number(page.top), Number(page.scale));
     if (!route.empty() && !lineColour) {
