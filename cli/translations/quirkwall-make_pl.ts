@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>maze %1 seed %2: route %3 of %4 cells (%5%), %6 dead ends, %7 junctions on the route, %8 side branches %9 cells deep on average, %10 turns; a random walk takes %11 steps on average, a wall-follower %12</source>
-        <translation>labirynt %1 ziarno %2: droga przez %3 z %4 pól (%5%), %6 ślepych zaułków, %7 rozwidleń na drodze, %8 odgałęzień o średniej głębokości %9 pól, %10 zakrętów; błądzenie losowe zajmuje średnio %11 kroków, trzymanie się ściany %12</translation>
+        <translation>labirynt %1, ziarno %2: droga przez %3 z %4 pól (%5%), ślepe zaułki: %6, rozwidlenia na drodze: %7, odgałęzienia: %8 (średnia głębokość w polach: %9), zakręty: %10; kroki błądzenia losowego, średnio: %11, trzymania się ściany: %12</translation>
     </message>
     <message>
         <source>the pages could not be drawn</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>%1 mazes need one file each: put %n in the output name</source>
-        <translation>%1 labiryntów potrzebuje osobnych plików: umieść %n w nazwie wyjścia</translation>
+        <translation>liczba labiryntów: %1, a każdy potrzebuje osobnego pliku: umieść %n w nazwie wyjścia</translation>
     </message>
     <message>
         <source>the window&apos;s own: two walkers carve from the middle, taking turns</source>
