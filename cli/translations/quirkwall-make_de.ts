@@ -85,16 +85,8 @@
         <translation>Zeigt die Version und endet.</translation>
     </message>
     <message>
-        <source>Columns x rows, each 6 to 180 (default 30x30).</source>
-        <translation>Spalten x Zeilen, jeweils 6 bis 180 (Standard 30x30).</translation>
-    </message>
-    <message>
         <source>How many mazes (default 1).</source>
         <translation>Wie viele Labyrinthe (Standard 1).</translation>
-    </message>
-    <message>
-        <source>How the maze is carved: %1 (default %2; see --list-kinds).</source>
-        <translation>Wie das Labyrinth angelegt wird: %1 (Standard %2; siehe --list-kinds).</translation>
     </message>
     <message>
         <source>Lists the maze kinds and ends.</source>
@@ -283,6 +275,38 @@
     <message>
         <source>unknown colour &apos;%1&apos;: give a name such as grey or #rrggbb</source>
         <translation>unbekannte Farbe „%1“: einen Namen wie grey oder #rrggbb angeben</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give the number of rings of a %2 maze, from %3 to %4</source>
+        <translation>falsche Größe „%1“: die Zahl der Ringe eines %2-Labyrinths angeben, von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give columns x rows of a %2 maze, %3 to %4 across and %5 to %6 down</source>
+        <translation>falsche Größe „%1“: Spalten x Zeilen eines %2-Labyrinths angeben, %3 bis %4 breit und %5 bis %6 hoch</translation>
+    </message>
+    <message>
+        <source>Columns x rows, each 6 to 180 (default 30x30); a hex maze 3 to 100 hexagons across and down (default 20x16); a triangle maze 4 to 200 triangles across and 2 to 100 rows (default 30x15); a circle maze R, 2 to 40 rings round its centre (default 10).</source>
+        <translation>Spalten x Zeilen, jeweils 6 bis 180 (Standard 30x30); ein hex-Labyrinth 3 bis 100 Sechsecke breit und hoch (Standard 20x16); ein triangle-Labyrinth 4 bis 200 Dreiecke breit und 2 bis 100 Zeilen (Standard 30x15); ein circle-Labyrinth R, 2 bis 40 Ringe um seine Mitte (Standard 10).</translation>
+    </message>
+    <message>
+        <source>rect (default), hex, triangle or circle. A rect, hex or triangle maze is entered on its left side and left on its right; a circle maze is entered through its outer ring and ends at its centre. Hex, triangle and circle mazes are carved by backtracker unless --kind names another that carves any graph (not walkers, eller or sidewinder), and have no txt form.</source>
+        <translation>rect (Standard), hex, triangle oder circle. Ein rect-, hex- oder triangle-Labyrinth wird links betreten und rechts verlassen; ein circle-Labyrinth wird durch seinen äußeren Ring betreten und endet in seiner Mitte. hex-, triangle- und circle-Labyrinthe legt backtracker an, wenn --kind keine andere Art nennt, die jeden Graphen anlegt (nicht walkers, eller oder sidewinder), und sie haben keine txt-Form.</translation>
+    </message>
+    <message>
+        <source>How the maze is carved: %1 (default %2, backtracker for the other shapes; see --list-kinds).</source>
+        <translation>Wie das Labyrinth angelegt wird: %1 (Standard %2, bei den anderen Formen backtracker; siehe --list-kinds).</translation>
+    </message>
+    <message>
+        <source>unknown shape &apos;%1&apos;: give %2</source>
+        <translation>unbekannte Form „%1“: %2 angeben</translation>
+    </message>
+    <message>
+        <source>the %1 kind cannot make a %2 maze: give %3</source>
+        <translation>die Art %1 kann kein %2-Labyrinth anlegen: %3 angeben</translation>
+    </message>
+    <message>
+        <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
+        <translation>ein %1-Labyrinth hat keine txt-Form: -o FILE mit .pdf, .svg, .png oder .bmp angeben</translation>
     </message>
 </context>
 <context>

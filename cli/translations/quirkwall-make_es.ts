@@ -85,16 +85,8 @@
         <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
-        <source>Columns x rows, each 6 to 180 (default 30x30).</source>
-        <translation>Columnas x filas, cada una de 6 a 180 (por defecto 30x30).</translation>
-    </message>
-    <message>
         <source>How many mazes (default 1).</source>
         <translation>Cuántos laberintos (por defecto 1).</translation>
-    </message>
-    <message>
-        <source>How the maze is carved: %1 (default %2; see --list-kinds).</source>
-        <translation>Cómo se excava el laberinto: %1 (por defecto %2; véase --list-kinds).</translation>
     </message>
     <message>
         <source>Lists the maze kinds and ends.</source>
@@ -283,6 +275,38 @@
     <message>
         <source>unknown colour &apos;%1&apos;: give a name such as grey or #rrggbb</source>
         <translation>color desconocido «%1»: indique un nombre como grey o #rrggbb</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give the number of rings of a %2 maze, from %3 to %4</source>
+        <translation>tamaño incorrecto «%1»: indique el número de anillos de un laberinto %2, de %3 a %4</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give columns x rows of a %2 maze, %3 to %4 across and %5 to %6 down</source>
+        <translation>tamaño incorrecto «%1»: indique columnas x filas de un laberinto %2, de %3 a %4 de ancho y de %5 a %6 de alto</translation>
+    </message>
+    <message>
+        <source>Columns x rows, each 6 to 180 (default 30x30); a hex maze 3 to 100 hexagons across and down (default 20x16); a triangle maze 4 to 200 triangles across and 2 to 100 rows (default 30x15); a circle maze R, 2 to 40 rings round its centre (default 10).</source>
+        <translation>Columnas x filas, cada una de 6 a 180 (por defecto 30x30); un laberinto hex de 3 a 100 hexágonos de ancho y de alto (por defecto 20x16); un laberinto triangle de 4 a 200 triángulos de ancho y de 2 a 100 filas (por defecto 30x15); un laberinto circle R, de 2 a 40 anillos alrededor de su centro (por defecto 10).</translation>
+    </message>
+    <message>
+        <source>rect (default), hex, triangle or circle. A rect, hex or triangle maze is entered on its left side and left on its right; a circle maze is entered through its outer ring and ends at its centre. Hex, triangle and circle mazes are carved by backtracker unless --kind names another that carves any graph (not walkers, eller or sidewinder), and have no txt form.</source>
+        <translation>rect (por defecto), hex, triangle o circle. En un laberinto rect, hex o triangle se entra por la izquierda y se sale por la derecha; en un laberinto circle se entra por su anillo exterior y termina en su centro. Los laberintos hex, triangle y circle los excava backtracker, salvo que --kind nombre otro que excave cualquier grafo (no walkers, eller ni sidewinder), y no tienen forma txt.</translation>
+    </message>
+    <message>
+        <source>How the maze is carved: %1 (default %2, backtracker for the other shapes; see --list-kinds).</source>
+        <translation>Cómo se excava el laberinto: %1 (por defecto %2, backtracker para las otras formas; véase --list-kinds).</translation>
+    </message>
+    <message>
+        <source>unknown shape &apos;%1&apos;: give %2</source>
+        <translation>forma desconocida «%1»: indique %2</translation>
+    </message>
+    <message>
+        <source>the %1 kind cannot make a %2 maze: give %3</source>
+        <translation>el tipo %1 no puede hacer un laberinto %2: indique %3</translation>
+    </message>
+    <message>
+        <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
+        <translation>un laberinto %1 no tiene forma txt: indique -o FILE con .pdf, .svg, .png o .bmp</translation>
     </message>
 </context>
 <context>

@@ -85,16 +85,8 @@
         <translation>Affiche la version et termine.</translation>
     </message>
     <message>
-        <source>Columns x rows, each 6 to 180 (default 30x30).</source>
-        <translation>Colonnes x lignes, chacune de 6 à 180 (par défaut 30x30).</translation>
-    </message>
-    <message>
         <source>How many mazes (default 1).</source>
         <translation>Nombre de labyrinthes (par défaut 1).</translation>
-    </message>
-    <message>
-        <source>How the maze is carved: %1 (default %2; see --list-kinds).</source>
-        <translation>Façon de creuser le labyrinthe : %1 (par défaut %2 ; voir --list-kinds).</translation>
     </message>
     <message>
         <source>Lists the maze kinds and ends.</source>
@@ -283,6 +275,38 @@
     <message>
         <source>unknown colour &apos;%1&apos;: give a name such as grey or #rrggbb</source>
         <translation>couleur inconnue « %1 » : indiquez un nom comme grey ou #rrggbb</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give the number of rings of a %2 maze, from %3 to %4</source>
+        <translation>taille incorrecte « %1 » : indiquez le nombre d&apos;anneaux d&apos;un labyrinthe %2, de %3 à %4</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give columns x rows of a %2 maze, %3 to %4 across and %5 to %6 down</source>
+        <translation>taille incorrecte « %1 » : indiquez colonnes x lignes d&apos;un labyrinthe %2, de %3 à %4 en largeur et de %5 à %6 en hauteur</translation>
+    </message>
+    <message>
+        <source>Columns x rows, each 6 to 180 (default 30x30); a hex maze 3 to 100 hexagons across and down (default 20x16); a triangle maze 4 to 200 triangles across and 2 to 100 rows (default 30x15); a circle maze R, 2 to 40 rings round its centre (default 10).</source>
+        <translation>Colonnes x lignes, chacune de 6 à 180 (par défaut 30x30) ; un labyrinthe hex de 3 à 100 hexagones en largeur et en hauteur (par défaut 20x16) ; un labyrinthe triangle de 4 à 200 triangles en largeur et de 2 à 100 lignes (par défaut 30x15) ; un labyrinthe circle R, de 2 à 40 anneaux autour de son centre (par défaut 10).</translation>
+    </message>
+    <message>
+        <source>rect (default), hex, triangle or circle. A rect, hex or triangle maze is entered on its left side and left on its right; a circle maze is entered through its outer ring and ends at its centre. Hex, triangle and circle mazes are carved by backtracker unless --kind names another that carves any graph (not walkers, eller or sidewinder), and have no txt form.</source>
+        <translation>rect (par défaut), hex, triangle ou circle. On entre dans un labyrinthe rect, hex ou triangle par la gauche et on en sort par la droite ; on entre dans un labyrinthe circle par son anneau extérieur et il finit en son centre. Les labyrinthes hex, triangle et circle sont creusés par backtracker, sauf si --kind en nomme une autre qui creuse tout graphe (pas walkers, eller ni sidewinder), et n&apos;ont pas de forme txt.</translation>
+    </message>
+    <message>
+        <source>How the maze is carved: %1 (default %2, backtracker for the other shapes; see --list-kinds).</source>
+        <translation>Façon de creuser le labyrinthe : %1 (par défaut %2, backtracker pour les autres formes ; voir --list-kinds).</translation>
+    </message>
+    <message>
+        <source>unknown shape &apos;%1&apos;: give %2</source>
+        <translation>forme inconnue « %1 » : indiquez %2</translation>
+    </message>
+    <message>
+        <source>the %1 kind cannot make a %2 maze: give %3</source>
+        <translation>la sorte %1 ne peut pas faire un labyrinthe %2 : indiquez %3</translation>
+    </message>
+    <message>
+        <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
+        <translation>un labyrinthe %1 n&apos;a pas de forme txt : indiquez -o FILE avec .pdf, .svg, .png ou .bmp</translation>
     </message>
 </context>
 <context>

@@ -85,16 +85,8 @@
         <translation>Mostra la versione ed esce.</translation>
     </message>
     <message>
-        <source>Columns x rows, each 6 to 180 (default 30x30).</source>
-        <translation>Colonne x righe, ciascuna da 6 a 180 (predefinito 30x30).</translation>
-    </message>
-    <message>
         <source>How many mazes (default 1).</source>
         <translation>Quanti labirinti (predefinito 1).</translation>
-    </message>
-    <message>
-        <source>How the maze is carved: %1 (default %2; see --list-kinds).</source>
-        <translation>Come viene scavato il labirinto: %1 (predefinito %2; vedi --list-kinds).</translation>
     </message>
     <message>
         <source>Lists the maze kinds and ends.</source>
@@ -283,6 +275,38 @@
     <message>
         <source>unknown colour &apos;%1&apos;: give a name such as grey or #rrggbb</source>
         <translation>colore sconosciuto «%1»: indica un nome come grey o #rrggbb</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give the number of rings of a %2 maze, from %3 to %4</source>
+        <translation>dimensione errata «%1»: indica il numero di anelli di un labirinto %2, da %3 a %4</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give columns x rows of a %2 maze, %3 to %4 across and %5 to %6 down</source>
+        <translation>dimensione errata «%1»: indica colonne x righe di un labirinto %2, da %3 a %4 in larghezza e da %5 a %6 in altezza</translation>
+    </message>
+    <message>
+        <source>Columns x rows, each 6 to 180 (default 30x30); a hex maze 3 to 100 hexagons across and down (default 20x16); a triangle maze 4 to 200 triangles across and 2 to 100 rows (default 30x15); a circle maze R, 2 to 40 rings round its centre (default 10).</source>
+        <translation>Colonne x righe, ciascuna da 6 a 180 (predefinito 30x30); un labirinto hex da 3 a 100 esagoni in larghezza e in altezza (predefinito 20x16); un labirinto triangle da 4 a 200 triangoli in larghezza e da 2 a 100 righe (predefinito 30x15); un labirinto circle R, da 2 a 40 anelli attorno al centro (predefinito 10).</translation>
+    </message>
+    <message>
+        <source>rect (default), hex, triangle or circle. A rect, hex or triangle maze is entered on its left side and left on its right; a circle maze is entered through its outer ring and ends at its centre. Hex, triangle and circle mazes are carved by backtracker unless --kind names another that carves any graph (not walkers, eller or sidewinder), and have no txt form.</source>
+        <translation>rect (predefinito), hex, triangle o circle. In un labirinto rect, hex o triangle si entra da sinistra e si esce da destra; in un labirinto circle si entra dall&apos;anello esterno e si arriva al centro. I labirinti hex, triangle e circle sono scavati da backtracker, a meno che --kind ne indichi un altro che scava qualsiasi grafo (non walkers, eller o sidewinder), e non hanno forma txt.</translation>
+    </message>
+    <message>
+        <source>How the maze is carved: %1 (default %2, backtracker for the other shapes; see --list-kinds).</source>
+        <translation>Come viene scavato il labirinto: %1 (predefinito %2, backtracker per le altre forme; vedi --list-kinds).</translation>
+    </message>
+    <message>
+        <source>unknown shape &apos;%1&apos;: give %2</source>
+        <translation>forma sconosciuta «%1»: indica %2</translation>
+    </message>
+    <message>
+        <source>the %1 kind cannot make a %2 maze: give %3</source>
+        <translation>il tipo %1 non può creare un labirinto %2: indica %3</translation>
+    </message>
+    <message>
+        <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
+        <translation>un labirinto %1 non ha forma txt: indica -o FILE con .pdf, .svg, .png o .bmp</translation>
     </message>
 </context>
 <context>

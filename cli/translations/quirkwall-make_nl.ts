@@ -85,16 +85,8 @@
         <translation>Toont de versie en stopt.</translation>
     </message>
     <message>
-        <source>Columns x rows, each 6 to 180 (default 30x30).</source>
-        <translation>Kolommen x rijen, elk 6 tot 180 (standaard 30x30).</translation>
-    </message>
-    <message>
         <source>How many mazes (default 1).</source>
         <translation>Hoeveel doolhoven (standaard 1).</translation>
-    </message>
-    <message>
-        <source>How the maze is carved: %1 (default %2; see --list-kinds).</source>
-        <translation>Hoe het doolhof wordt uitgegraven: %1 (standaard %2; zie --list-kinds).</translation>
     </message>
     <message>
         <source>Lists the maze kinds and ends.</source>
@@ -283,6 +275,38 @@
     <message>
         <source>unknown colour &apos;%1&apos;: give a name such as grey or #rrggbb</source>
         <translation>onbekende kleur &apos;%1&apos;: geef een naam zoals grey of #rrggbb</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give the number of rings of a %2 maze, from %3 to %4</source>
+        <translation>onjuiste grootte &apos;%1&apos;: geef het aantal ringen van een %2-doolhof, van %3 tot %4</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give columns x rows of a %2 maze, %3 to %4 across and %5 to %6 down</source>
+        <translation>onjuiste grootte &apos;%1&apos;: geef kolommen x rijen van een %2-doolhof, %3 tot %4 breed en %5 tot %6 hoog</translation>
+    </message>
+    <message>
+        <source>Columns x rows, each 6 to 180 (default 30x30); a hex maze 3 to 100 hexagons across and down (default 20x16); a triangle maze 4 to 200 triangles across and 2 to 100 rows (default 30x15); a circle maze R, 2 to 40 rings round its centre (default 10).</source>
+        <translation>Kolommen x rijen, elk 6 tot 180 (standaard 30x30); een hex-doolhof 3 tot 100 zeshoeken breed en hoog (standaard 20x16); een triangle-doolhof 4 tot 200 driehoeken breed en 2 tot 100 rijen (standaard 30x15); een circle-doolhof R, 2 tot 40 ringen rond het midden (standaard 10).</translation>
+    </message>
+    <message>
+        <source>rect (default), hex, triangle or circle. A rect, hex or triangle maze is entered on its left side and left on its right; a circle maze is entered through its outer ring and ends at its centre. Hex, triangle and circle mazes are carved by backtracker unless --kind names another that carves any graph (not walkers, eller or sidewinder), and have no txt form.</source>
+        <translation>rect (standaard), hex, triangle of circle. Een rect-, hex- of triangle-doolhof betreed je links en verlaat je rechts; een circle-doolhof betreed je door de buitenste ring en het eindigt in het midden. Hex-, triangle- en circle-doolhoven worden uitgegraven door backtracker, tenzij --kind een andere noemt die elke graaf uitgraaft (niet walkers, eller of sidewinder), en hebben geen txt-vorm.</translation>
+    </message>
+    <message>
+        <source>How the maze is carved: %1 (default %2, backtracker for the other shapes; see --list-kinds).</source>
+        <translation>Hoe het doolhof wordt uitgegraven: %1 (standaard %2, backtracker voor de andere vormen; zie --list-kinds).</translation>
+    </message>
+    <message>
+        <source>unknown shape &apos;%1&apos;: give %2</source>
+        <translation>onbekende vorm &apos;%1&apos;: geef %2</translation>
+    </message>
+    <message>
+        <source>the %1 kind cannot make a %2 maze: give %3</source>
+        <translation>de soort %1 kan geen %2-doolhof maken: geef %3</translation>
+    </message>
+    <message>
+        <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
+        <translation>een %1-doolhof heeft geen txt-vorm: geef -o FILE met .pdf, .svg, .png of .bmp</translation>
     </message>
 </context>
 <context>

@@ -85,16 +85,8 @@
         <translation>Pokazuje wersję i kończy.</translation>
     </message>
     <message>
-        <source>Columns x rows, each 6 to 180 (default 30x30).</source>
-        <translation>Kolumny x wiersze, każde od 6 do 180 (domyślnie 30x30).</translation>
-    </message>
-    <message>
         <source>How many mazes (default 1).</source>
         <translation>Ile labiryntów (domyślnie 1).</translation>
-    </message>
-    <message>
-        <source>How the maze is carved: %1 (default %2; see --list-kinds).</source>
-        <translation>Jak labirynt jest drążony: %1 (domyślnie %2; zob. --list-kinds).</translation>
     </message>
     <message>
         <source>Lists the maze kinds and ends.</source>
@@ -283,6 +275,38 @@
     <message>
         <source>unknown colour &apos;%1&apos;: give a name such as grey or #rrggbb</source>
         <translation>nieznany kolor „%1”: podaj nazwę, np. grey, albo #rrggbb</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give the number of rings of a %2 maze, from %3 to %4</source>
+        <translation>zły rozmiar „%1”: podaj liczbę pierścieni labiryntu %2, od %3 do %4</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give columns x rows of a %2 maze, %3 to %4 across and %5 to %6 down</source>
+        <translation>zły rozmiar „%1”: podaj kolumny x wiersze labiryntu %2, od %3 do %4 wszerz i od %5 do %6 wzdłuż</translation>
+    </message>
+    <message>
+        <source>Columns x rows, each 6 to 180 (default 30x30); a hex maze 3 to 100 hexagons across and down (default 20x16); a triangle maze 4 to 200 triangles across and 2 to 100 rows (default 30x15); a circle maze R, 2 to 40 rings round its centre (default 10).</source>
+        <translation>Kolumny x wiersze, każde od 6 do 180 (domyślnie 30x30); labirynt hex: od 3 do 100 sześciokątów wszerz i wzdłuż (domyślnie 20x16); labirynt triangle: od 4 do 200 trójkątów wszerz i od 2 do 100 wierszy (domyślnie 30x15); labirynt circle: R, od 2 do 40 pierścieni wokół środka (domyślnie 10).</translation>
+    </message>
+    <message>
+        <source>rect (default), hex, triangle or circle. A rect, hex or triangle maze is entered on its left side and left on its right; a circle maze is entered through its outer ring and ends at its centre. Hex, triangle and circle mazes are carved by backtracker unless --kind names another that carves any graph (not walkers, eller or sidewinder), and have no txt form.</source>
+        <translation>rect (domyślnie), hex, triangle lub circle. Do labiryntu rect, hex lub triangle wchodzi się z lewej, a wychodzi z prawej; do labiryntu circle wchodzi się przez zewnętrzny pierścień, a kończy się w środku. Labirynty hex, triangle i circle drąży backtracker, chyba że --kind poda inny rodzaj, który drąży dowolny graf (nie walkers, eller ani sidewinder), i nie mają postaci txt.</translation>
+    </message>
+    <message>
+        <source>How the maze is carved: %1 (default %2, backtracker for the other shapes; see --list-kinds).</source>
+        <translation>Jak labirynt jest drążony: %1 (domyślnie %2, dla innych kształtów backtracker; zob. --list-kinds).</translation>
+    </message>
+    <message>
+        <source>unknown shape &apos;%1&apos;: give %2</source>
+        <translation>nieznany kształt „%1”: podaj %2</translation>
+    </message>
+    <message>
+        <source>the %1 kind cannot make a %2 maze: give %3</source>
+        <translation>rodzaj %1 nie tworzy labiryntu %2: podaj %3</translation>
+    </message>
+    <message>
+        <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
+        <translation>labirynt %1 nie ma postaci txt: podaj -o FILE z .pdf, .svg, .png lub .bmp</translation>
     </message>
 </context>
 <context>

@@ -85,16 +85,8 @@
         <translation>Mostra a versão e termina.</translation>
     </message>
     <message>
-        <source>Columns x rows, each 6 to 180 (default 30x30).</source>
-        <translation>Colunas x linhas, cada uma de 6 a 180 (predefinição 30x30).</translation>
-    </message>
-    <message>
         <source>How many mazes (default 1).</source>
         <translation>Quantos labirintos (predefinição 1).</translation>
-    </message>
-    <message>
-        <source>How the maze is carved: %1 (default %2; see --list-kinds).</source>
-        <translation>Como o labirinto é escavado: %1 (predefinição %2; ver --list-kinds).</translation>
     </message>
     <message>
         <source>Lists the maze kinds and ends.</source>
@@ -283,6 +275,38 @@
     <message>
         <source>unknown colour &apos;%1&apos;: give a name such as grey or #rrggbb</source>
         <translation>cor desconhecida «%1»: indique um nome como grey ou #rrggbb</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give the number of rings of a %2 maze, from %3 to %4</source>
+        <translation>tamanho errado «%1»: indique o número de anéis de um labirinto %2, de %3 a %4</translation>
+    </message>
+    <message>
+        <source>bad size &apos;%1&apos;: give columns x rows of a %2 maze, %3 to %4 across and %5 to %6 down</source>
+        <translation>tamanho errado «%1»: indique colunas x linhas de um labirinto %2, de %3 a %4 de largura e de %5 a %6 de altura</translation>
+    </message>
+    <message>
+        <source>Columns x rows, each 6 to 180 (default 30x30); a hex maze 3 to 100 hexagons across and down (default 20x16); a triangle maze 4 to 200 triangles across and 2 to 100 rows (default 30x15); a circle maze R, 2 to 40 rings round its centre (default 10).</source>
+        <translation>Colunas x linhas, cada uma de 6 a 180 (predefinição 30x30); um labirinto hex de 3 a 100 hexágonos de largura e de altura (predefinição 20x16); um labirinto triangle de 4 a 200 triângulos de largura e de 2 a 100 linhas (predefinição 30x15); um labirinto circle R, de 2 a 40 anéis à volta do centro (predefinição 10).</translation>
+    </message>
+    <message>
+        <source>rect (default), hex, triangle or circle. A rect, hex or triangle maze is entered on its left side and left on its right; a circle maze is entered through its outer ring and ends at its centre. Hex, triangle and circle mazes are carved by backtracker unless --kind names another that carves any graph (not walkers, eller or sidewinder), and have no txt form.</source>
+        <translation>rect (predefinição), hex, triangle ou circle. Num labirinto rect, hex ou triangle entra-se pela esquerda e sai-se pela direita; num labirinto circle entra-se pelo anel exterior e chega-se ao centro. Os labirintos hex, triangle e circle são escavados pelo backtracker, a não ser que --kind indique outro que escave qualquer grafo (não walkers, eller nem sidewinder), e não têm forma txt.</translation>
+    </message>
+    <message>
+        <source>How the maze is carved: %1 (default %2, backtracker for the other shapes; see --list-kinds).</source>
+        <translation>Como o labirinto é escavado: %1 (predefinição %2, backtracker para as outras formas; ver --list-kinds).</translation>
+    </message>
+    <message>
+        <source>unknown shape &apos;%1&apos;: give %2</source>
+        <translation>forma desconhecida «%1»: indique %2</translation>
+    </message>
+    <message>
+        <source>the %1 kind cannot make a %2 maze: give %3</source>
+        <translation>o tipo %1 não consegue criar um labirinto %2: indique %3</translation>
+    </message>
+    <message>
+        <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
+        <translation>um labirinto %1 não tem forma txt: indique -o FILE com .pdf, .svg, .png ou .bmp</translation>
     </message>
 </context>
 <context>

@@ -212,7 +212,7 @@ TEST_F(Languages, MessagesAndHelpAreInTheRunsLanguage) {
                     text.contains(QString::fromUtf8(c.options)))
             << help.out.constData();
         // The option names and their values stay as they are typed.
-        for (const char* typed : {"--size <WxH>", "--language <CODE>", "-o, --output <FILE>"})
+        for (const char* typed : {"--count <N>", "--language <CODE>", "-o, --output <FILE>"})
             EXPECT_TRUE(text.contains(QLatin1String(typed))) << typed;
         for (const char* english : {"Shows this help", "Makes perfect mazes", "Writes the pages"})
             EXPECT_FALSE(text.contains(QLatin1String(english))) << english;
