@@ -308,6 +308,14 @@
         <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
         <translation>ein %1-Labyrinth hat keine txt-Form: -o FILE mit .pdf, .svg, .png oder .bmp angeben</translation>
     </message>
+    <message>
+        <source>Makes and draws N mazes at once; the output is the same for any N (default: the number of processors).</source>
+        <translation>Erstellt und zeichnet N Labyrinthe zugleich; die Ausgabe ist für jedes N dieselbe (Standard: die Zahl der Prozessoren).</translation>
+    </message>
+    <message>
+        <source>bad jobs &apos;%1&apos;: give a number from 1 to %2</source>
+        <translation>falsche Zahl gleichzeitiger Aufträge „%1“: eine Zahl von 1 bis %2 angeben</translation>
+    </message>
 </context>
 <context>
     <name>PageWords</name>

@@ -308,6 +308,14 @@
         <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
         <translation>un laberinto %1 no tiene forma txt: indique -o FILE con .pdf, .svg, .png o .bmp</translation>
     </message>
+    <message>
+        <source>Makes and draws N mazes at once; the output is the same for any N (default: the number of processors).</source>
+        <translation>Hace y dibuja N laberintos a la vez; la salida es la misma para cualquier N (por defecto: el número de procesadores).</translation>
+    </message>
+    <message>
+        <source>bad jobs &apos;%1&apos;: give a number from 1 to %2</source>
+        <translation>número de tareas incorrecto «%1»: indique un número de 1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>PageWords</name>

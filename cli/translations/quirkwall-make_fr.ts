@@ -308,6 +308,14 @@
         <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
         <translation>un labyrinthe %1 n&apos;a pas de forme txt : indiquez -o FILE avec .pdf, .svg, .png ou .bmp</translation>
     </message>
+    <message>
+        <source>Makes and draws N mazes at once; the output is the same for any N (default: the number of processors).</source>
+        <translation>Crée et dessine N labyrinthes à la fois ; le résultat est le même pour tout N (par défaut : le nombre de processeurs).</translation>
+    </message>
+    <message>
+        <source>bad jobs &apos;%1&apos;: give a number from 1 to %2</source>
+        <translation>nombre de tâches incorrect « %1 » : indiquez un nombre de 1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>PageWords</name>

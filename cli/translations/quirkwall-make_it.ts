@@ -308,6 +308,14 @@
         <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
         <translation>un labirinto %1 non ha forma txt: indica -o FILE con .pdf, .svg, .png o .bmp</translation>
     </message>
+    <message>
+        <source>Makes and draws N mazes at once; the output is the same for any N (default: the number of processors).</source>
+        <translation>Crea e disegna N labirinti alla volta; l&apos;output è lo stesso per qualsiasi N (predefinito: il numero di processori).</translation>
+    </message>
+    <message>
+        <source>bad jobs &apos;%1&apos;: give a number from 1 to %2</source>
+        <translation>numero di lavori errato «%1»: indica un numero da 1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>PageWords</name>

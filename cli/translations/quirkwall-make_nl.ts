@@ -308,6 +308,14 @@
         <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
         <translation>een %1-doolhof heeft geen txt-vorm: geef -o FILE met .pdf, .svg, .png of .bmp</translation>
     </message>
+    <message>
+        <source>Makes and draws N mazes at once; the output is the same for any N (default: the number of processors).</source>
+        <translation>Maakt en tekent N doolhoven tegelijk; de uitvoer is dezelfde voor elke N (standaard: het aantal processors).</translation>
+    </message>
+    <message>
+        <source>bad jobs &apos;%1&apos;: give a number from 1 to %2</source>
+        <translation>onjuist aantal taken &apos;%1&apos;: geef een getal van 1 tot %2</translation>
+    </message>
 </context>
 <context>
     <name>PageWords</name>

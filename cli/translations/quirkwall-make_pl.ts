@@ -308,6 +308,14 @@
         <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
         <translation>labirynt %1 nie ma postaci txt: podaj -o FILE z .pdf, .svg, .png lub .bmp</translation>
     </message>
+    <message>
+        <source>Makes and draws N mazes at once; the output is the same for any N (default: the number of processors).</source>
+        <translation>Tworzy i rysuje N labiryntów naraz; wynik jest taki sam dla każdego N (domyślnie: liczba procesorów).</translation>
+    </message>
+    <message>
+        <source>bad jobs &apos;%1&apos;: give a number from 1 to %2</source>
+        <translation>zła liczba zadań „%1”: podaj liczbę od 1 do %2</translation>
+    </message>
 </context>
 <context>
     <name>PageWords</name>

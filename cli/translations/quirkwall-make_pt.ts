@@ -308,6 +308,14 @@
         <source>a %1 maze has no txt form: give -o FILE with .pdf, .svg, .png or .bmp</source>
         <translation>um labirinto %1 não tem forma txt: indique -o FILE com .pdf, .svg, .png ou .bmp</translation>
     </message>
+    <message>
+        <source>Makes and draws N mazes at once; the output is the same for any N (default: the number of processors).</source>
+        <translation>Cria e desenha N labirintos de uma vez; a saída é a mesma para qualquer N (predefinição: o número de processadores).</translation>
+    </message>
+    <message>
+        <source>bad jobs &apos;%1&apos;: give a number from 1 to %2</source>
+        <translation>número de tarefas errado «%1»: indique um número de 1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>PageWords</name>
