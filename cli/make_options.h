@@ -10,12 +10,11 @@
 #include <variant>
 
 #include "cli/maze_kinds.h"
+#include "engine/initialize.h"
 #include "maze/difficulty.h"
 
 namespace qw::cli {
 
-inline constexpr int kSmallestSide = 6;
-inline constexpr int kLargestSide = 180;
 inline constexpr int kLargestCount = 10000;
 inline constexpr int kDefaultSide = 30;
 inline constexpr int kLargestJobs = 1024;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <cassert>
 
+#include "engine/initialize.h"
+
 namespace qw::cli {
 
 const std::array<KindEntry, 8>& MazeKinds() {
@@ -65,7 +67,8 @@ maze::Carver CarverOf(MazeKind kind) {
 
 const std::array<ShapeEntry, 4>& MazeShapes() {
     static constexpr std::array<ShapeEntry, 4> kShapes{{
-        {MazeShapeKind::Rect, "rect", false, 6, 180, 6, 180, 30, 30, kDefaultKind},
+        {MazeShapeKind::Rect, "rect", false, kSmallestMazeSide, kLargestMazeSide, kSmallestMazeSide,
+         kLargestMazeSide, 30, 30, kDefaultKind},
         {MazeShapeKind::Hex, "hex", false, 3, 100, 3, 100, 20, 16, MazeKind::Backtracker},
         {MazeShapeKind::Triangle, "triangle", false, 4, 200, 2, 100, 30, 15, MazeKind::Backtracker},
         {MazeShapeKind::Circle, "circle", true, 2, 40, 2, 40, 10, 10, MazeKind::Backtracker},

@@ -64,8 +64,6 @@ class BuildSteps {
     void Push(Walker& w);
     void ReleaseTrails();
 
-    bool CanMove(const Walker& w) const;
-    bool DirectionOpen(const Walker& w) const;
     void CarveStep(Walker& w);
 
     // The steps that read the clock, in the order the build runs them.
@@ -88,13 +86,16 @@ class BuildSteps {
   protected:
     // The Uncarved flags around a walker's cell: how far each of its four neighbours is, and a
     // mask that keeps the flag of a neighbour inside the grid and clears that of one outside
-    // (which is read at distance 0, the cell itself); Open(direction) is DirectionOpen.
+    // (which is read at distance 0, the cell itself); Open(direction) says whether the walker
+    // may step that way.
     struct Neighbours {
         const i16* uncarved;
         int offset[4];
         i16 inside[4];
         bool Open(int direction) const;
-        // CanMove: one of the neighbours inside the grid is still Uncarved.
+        // Whether the walker can move at all: one of the neighbours inside the grid is still
+        // Uncarved. Exactly the neighbours inside the grid are tested: two at a corner, three on
+        // an edge, four inside.
         bool AnyOpen() const { return Open(Right) | Open(Left) | Open(Up) | Open(Down); }
     };
     Neighbours NeighboursOf(const Walker& w) const;
@@ -187,7 +188,6 @@ class MazeBuilder final : public BuildSteps {
         return A.trailCount != 0 || B.trailCount != 0;
     }
     void WalkerTurn(Walker& w);
-    void ChooseDirection(Walker& w);
 
   private:
     void ChooseDirection(Walker& w, const Neighbours& around);
@@ -246,16 +246,6 @@ inline bool BuildSteps::Neighbours::Open(int direction) const {
     return d <= Left - Up && (uncarved[offset[d]] & inside[d]) != 0;
 }
 
-inline bool BuildSteps::CanMove(const Walker& w) const {
-    // Exactly the neighbours inside the grid are tested: two at a corner, three on an edge,
-    // four inside.
-    return NeighboursOf(w).AnyOpen();
-}
-
-inline bool BuildSteps::DirectionOpen(const Walker& w) const {
-    return NeighboursOf(w).Open(w.direction);
-}
-
 inline void BuildSteps::CarveStep(Walker& w) {
     // The moves and the distances to the neighbour looked up by direction, not switched on.
     static constexpr int kRowChange[4] = {-1, 0, 1, 0};
@@ -305,7 +295,7 @@ template <BuildClock C>
 void MazeBuilder<C>::WalkerTurn(Walker& w) {
     for (;;) {
         if (w.trailCount != 0) {
-            // CanMove and ChooseDirection on one look at the neighbours.
+            // Whether it can move and which way, on one look at the neighbours.
             const Neighbours around = NeighboursOf(w);
             if (around.AnyOpen()) {
                 ChooseDirection(w, around);
@@ -318,11 +308,6 @@ void MazeBuilder<C>::WalkerTurn(Walker& w) {
         }
         if (w.trailCount == 0) return;
     }
-}
-
-template <BuildClock C>
-void MazeBuilder<C>::ChooseDirection(Walker& w) {
-    ChooseDirection(w, NeighboursOf(w));
 }
 
 template <BuildClock C>

@@ -168,6 +168,9 @@ struct ProgramState {
 // The two stages of the maze life cycle, as the commands' guards read them.
 inline bool IsInitialized(const ProgramState& s) { return s.isInitialized == 1; }
 inline bool IsBuilt(const ProgramState& s) { return s.isBuilt != 0; }
+// The stored path is not the route of the maze there now: it has not been searched since the
+// last build, so showing or printing the route searches it first.
+inline bool SolutionIsStale(const ProgramState& s) { return s.solutionStale == 1; }
 
 // Start-up defaults of the window geometry and sound switch.
 inline constexpr i16 kDefaultWindowHeight = 6645;

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "info/about_box.h"
-#include "info/maker_windows.h"
+#include "info/contact_and_ordering_windows.h"
 #include "info/system_info.h"
 #include "platform/alerts.h"
 #include "widgets/help_menu_windows.h"

@@ -68,7 +68,7 @@ void PrintMaze(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) 
 }
 
 void PrintMazeWithSolution(ProgramState& s, Effects& fx, PrinterPort& port, Alerts& alerts) {
-    if (s.solutionStale == 1 && !SolveMaze(s, fx)) {
+    if (SolutionIsStale(s) && !SolveMaze(s, fx)) {
         // Printing the walls alone would pass off a page without the solution as the one asked
         // for.
         alerts.Beep();

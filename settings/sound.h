@@ -3,9 +3,8 @@
 // watch what is played and a machine without sound still runs.
 #pragma once
 
+#include <cstdint>
 #include <string>
-
-#include "engine/maze_grid.h"
 
 namespace qw {
 
@@ -25,20 +24,13 @@ class SoundPlayer {
     virtual void PlayToEnd(const std::string& fileName) = 0;
 };
 
-// Plays nothing.
-class SilentPlayer : public SoundPlayer {
-  public:
-    void PlayInBackground(const std::string&) override {}
-    void PlayToEnd(const std::string&) override {}
-};
-
 // The click: "click1.wav" in the background when soundOn is 1; nothing for any other value.
-inline void PlayClick(i16 soundOn, SoundPlayer& player) {
+inline void PlayClick(std::int16_t soundOn, SoundPlayer& player) {
     if (soundOn == 1) player.PlayInBackground(kClickSoundFile);
 }
 
 // The start-up sound: "applause.wav" to its end when soundOn is 1; nothing for any other value.
-inline void PlayStartupSound(i16 soundOn, SoundPlayer& player) {
+inline void PlayStartupSound(std::int16_t soundOn, SoundPlayer& player) {
     if (soundOn == 1) player.PlayToEnd(kStartupSoundFile);
 }
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <cassert>
 
 #include "assets/button_faces.h"
 #include "assets/shipped_files.h"
@@ -100,10 +101,10 @@ void Shell::OfferPicturesFrom(const QString& folder) {
     if (windows_) windows_->ownChooser.setStartFolder(folder);
 }
 
-Shell::MainWindowParts& Shell::Windows() const {
+Shell::MainWindowParts& Shell::Windows() {
     if (!windows_) {
         GiveTheApplicationItsIcon();
-        windows_ = std::make_unique<MainWindowParts>(const_cast<Shell&>(*this));
+        windows_ = std::make_unique<MainWindowParts>(*this);
         windows_->ownChooser.setStartFolder(picturesFolder_);
     }
     return *windows_;
@@ -210,7 +211,9 @@ void Shell::ShowSound() {
 }
 
 CommandWindows::Geometry Shell::MainWindowGeometry() const {
-    const MainWindow& window = Windows().window;
+    // Asked by the command table, one of the main window's parts: they are built.
+    assert(windows_);
+    const MainWindow& window = windows_->window;
     // The frame's corner: where the window system has the inside, less the frame's margins.
     const QPoint frame = window.geometry().topLeft() - window.pos();
     const std::optional<QPoint> inside = InsideCornerOnScreen(window);

@@ -65,7 +65,7 @@ class Shell : private CommandWindows {
     MainWindow& mainWindow() { return Windows().window; }
     ProgressWindow& progressWindow() { return *Windows().progress; }
     CanvasSurface& canvas() { return canvas_; }
-    const FaceStore& faces() const { return Windows().faces; }
+    const FaceStore& faces() { return Windows().faces; }
     CommandTable& commands() { return Windows().commands; }
     // The beep and message box, and the sound player, given or the program's own.
     Alerts& alerts() { return parts_.alerts ? *parts_.alerts : ownAlerts_; }
@@ -90,7 +90,7 @@ class Shell : private CommandWindows {
         ShellEffects effects;
         CommandTable commands;
     };
-    MainWindowParts& Windows() const;
+    MainWindowParts& Windows();
 
     void PressButton(Command command) override;
     void ShowDimensions() override;
@@ -108,7 +108,7 @@ class Shell : private CommandWindows {
     ShellParts parts_;
 
     CanvasSurface canvas_;
-    mutable std::unique_ptr<MainWindowParts> windows_;
+    std::unique_ptr<MainWindowParts> windows_;
     QPointer<DimensionsDialog> dimensions_;
     QString settingsFile_;
     QString picturesFolder_;

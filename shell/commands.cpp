@@ -225,7 +225,7 @@ void CommandTable::ShowSolution() {
     fx.SetStatus(kStatusAnalyzing);
     fx.ShowProgress();
     fx.YieldEvents(kPauseForStatus);
-    if (s.solutionStale == 1 && !SolveMaze(s, fx)) {
+    if (SolutionIsStale(s) && !SolveMaze(s, fx)) {
         // No path to draw (pathLength 0): the windows are put back and the user is told, as
         // Print with Solution tells it.
         fx.CloseProgress();

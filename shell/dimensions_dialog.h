@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "engine/initialize.h"
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -15,9 +17,6 @@ namespace qw {
 
 struct ProgramState;
 class SoundPlayer;
-
-inline constexpr int kSmallestMazeSide = 6;
-inline constexpr int kLargestMazeSide = 180;
 
 class DimensionsDialog : public QWidget {
     Q_OBJECT

@@ -127,7 +127,7 @@ void SplashWindow::Load() {
     loading_ = true;
     qApp->installEventFilter(this);
 
-    // 1. Centred on the whole screen, in twips.
+    // Centred on the whole screen, in twips.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect();
     const int left =
@@ -135,18 +135,19 @@ void SplashWindow::Load() {
     const int top =
         CentredEdge(static_cast<int>(PixelsToTwipsY(area.height())), kSplashLayout.height);
     move(area.topLeft() + TwipsPoint(left, top));
-    // 2. Shown, and painted at once rather than at the next pass of the event loop.
+    // Shown, and painted at once rather than at the next pass of the event loop.
     show();
     repaint();
-    // 3 to 5.
+    // The sound on, the default settings text and the default window place, before the
+    // settings file can change them.
     ApplyStartupDefaults(state_);
-    // 6.
+    // The settings file read over the defaults.
     if (steps_.loadSettings) steps_.loadSettings();
-    // 7.
+    // Both logos drawn into their boxes.
     DrawLogos(*this);
-    // 8.
+    // The logos put on the screen before the sound holds the thread.
     QCoreApplication::processEvents();
-    // 9.
+    // The start-up sound, played to its end when the sound is on.
     if (steps_.playStartupSound) steps_.playStartupSound();
 
     // Clicks and keys that arrived while the sound played are delivered now, and dropped.

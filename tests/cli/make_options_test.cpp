@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <string>
 #include <variant>
@@ -82,6 +83,24 @@ TEST(MakeOptions, HelpAndVersionAnswerAlone) {
     const ParsedCommandLine version = Parse({"--version"});
     ASSERT_TRUE(std::holds_alternative<ShowVersion>(version));
     EXPECT_TRUE(std::get<ShowVersion>(version).text.startsWith("quirkwall-make "));
+}
+
+TEST(MakeOptions, HelpStatesTheSidesThatAreTaken) {
+    const ParsedCommandLine help = Parse({"--help"});
+    ASSERT_TRUE(std::holds_alternative<ShowHelp>(help));
+    const QRegularExpressionMatch stated =
+        QRegularExpression("each (\\d+) to (\\d+)").match(std::get<ShowHelp>(help).text);
+    ASSERT_TRUE(stated.hasMatch()) << std::get<ShowHelp>(help).text.toStdString();
+    const int smallest = stated.captured(1).toInt();
+    const int largest = stated.captured(2).toInt();
+    const auto taken = [](int columns, int rows) {
+        return std::holds_alternative<MakeOptions>(
+            Parse({"--size", QStringLiteral("%1x%2").arg(columns).arg(rows)}));
+    };
+    EXPECT_TRUE(taken(smallest, largest));
+    EXPECT_TRUE(taken(largest, smallest));
+    EXPECT_FALSE(taken(smallest - 1, largest));
+    EXPECT_FALSE(taken(smallest, largest + 1));
 }
 
 TEST(MakeOptions, UsageErrorsNameWhatIsWrong) {

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/maze_grid.h"
 #include "settings/wave_file.h"
 #include "tests/support/sound_recording.h"
 

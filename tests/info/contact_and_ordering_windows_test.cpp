@@ -39,7 +39,7 @@ class OwnerWindow : public QWidget {
     int presses = 0;
 };
 
-class MakerWindowsTest : public ::testing::Test {
+class ContactAndOrderingWindowsTest : public ::testing::Test {
   protected:
     test::FakeReports reports_;
     test::AlertsRecorder alerts_;
@@ -48,7 +48,7 @@ class MakerWindowsTest : public ::testing::Test {
     InformationWindows windows_{{reports_, alerts_, [this] { ++clicks_; }, &owner_}};
 };
 
-TEST_F(MakerWindowsTest, ContactIsModalAndEscapeLeavesItOpenUntilDone) {
+TEST_F(ContactAndOrderingWindowsTest, ContactIsModalAndEscapeLeavesItOpenUntilDone) {
     bool checked = false;
     QTimer::singleShot(0, [&] {
         auto* contact = qobject_cast<ContactWindow*>(QApplication::activeModalWidget());
@@ -103,7 +103,7 @@ TEST_F(MakerWindowsTest, ContactIsModalAndEscapeLeavesItOpenUntilDone) {
 
 // The close box or close key that a window manager gives the window all the same: as Done, but
 // without the click, as every close box.
-TEST_F(MakerWindowsTest, ContactClosedByTheWindowSystemIsDoneWithoutAClick) {
+TEST_F(ContactAndOrderingWindowsTest, ContactClosedByTheWindowSystemIsDoneWithoutAClick) {
     bool closed = false;
     QTimer::singleShot(0, [&] {
         auto* contact = qobject_cast<ContactWindow*>(QApplication::activeModalWidget());
@@ -120,7 +120,7 @@ TEST_F(MakerWindowsTest, ContactClosedByTheWindowSystemIsDoneWithoutAClick) {
     EXPECT_EQ(owner_.presses, 1);
 }
 
-TEST_F(MakerWindowsTest, OrderingIsModelessOneWindowBroughtToTheFront) {
+TEST_F(ContactAndOrderingWindowsTest, OrderingIsModelessOneWindowBroughtToTheFront) {
     windows_.ShowOrdering();
     QPointer<OrderingWindow> ordering = windows_.orderingWindow();
     ASSERT_TRUE(ordering);

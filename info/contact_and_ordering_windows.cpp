@@ -1,4 +1,4 @@
-#include "info/maker_windows.h"
+#include "info/contact_and_ordering_windows.h"
 
 #include <QCloseEvent>
 #include <array>
