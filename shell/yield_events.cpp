@@ -24,9 +24,22 @@ bool AnyWindowOpen() {
     return false;
 }
 
+namespace {
+
+// One pass of a pause. The events posted so far are delivered first: a pause that runs inside
+// the delivery of a posted event (a queued call, an event posted to a widget) would otherwise
+// find none of the others on Qt's GLib dispatcher, which hands posted events out again only
+// once another one has been posted.
+void Pass() {
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+}  // namespace
+
 void YieldEvents(int passes) {
     for (int i = 0; i < passes; ++i) {
-        QApplication::processEvents(QEventLoop::AllEvents);
+        Pass();
         if (!AnyWindowOpen()) break;
     }
 }
@@ -38,7 +51,7 @@ void YieldEvents(int passes, std::chrono::nanoseconds span) {
     for (int i = 0; i < passes; ++i) {
         // Due times are counted from the first pass, so a late wake-up is not carried on.
         if (i > 0) std::this_thread::sleep_until(first + span * i / (passes - 1));
-        QApplication::processEvents(QEventLoop::AllEvents);
+        Pass();
         if (i == 0) first = Clock::now();
         if (!AnyWindowOpen()) break;
     }
@@ -52,7 +65,7 @@ void YieldEvents(int passes, const std::function<bool()>& notShownYet) {
     const auto giveUp = Clock::now() + kLongestWait;
     std::chrono::microseconds step = kFirstWait;
     for (int i = 0; i < passes; ++i) {
-        QApplication::processEvents(QEventLoop::AllEvents);
+        Pass();
         if (!AnyWindowOpen()) break;
         if (i + 1 < passes && notShownYet() && Clock::now() < giveUp) {
             std::this_thread::sleep_for(step);
