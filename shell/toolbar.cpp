@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include "assets/button_faces.h"
 #include "shell/form_image.h"
 #include "shell/layout.h"
-#include "shell/toolbar_accessibility.h"
 #include "shell/yield_events.h"
 #include "widgets/twips.h"
 
@@ -47,12 +47,9 @@ const ToolbarButton* FindToolbarButton(Command command) {
 
 bool ImageButton::focusMarksShown_ = false;
 
-ImageButton::ImageButton(QWidget* parent) : QLabel(parent) {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setScaledContents(false);
+ImageButton::ImageButton(QWidget* parent) : QAbstractButton(parent) {
     // Reached with Tab, never focused by a click.
     setFocusPolicy(Qt::TabFocus);
-    InstallToolbarAccessibility();
 }
 
 void ImageButton::ShowFocusMarks(bool shown) {
@@ -67,30 +64,26 @@ void ImageButton::keyPressEvent(QKeyEvent* event) {
         if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
             event->accept();
             // Holding the key down presses once.
-            if (!event->isAutoRepeat()) emit clicked();
+            if (!event->isAutoRepeat()) click();
             return;
         }
     }
-    QLabel::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
-void ImageButton::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!hasFocus() || !focusMarksShown_) return;
+// The toolkit's button would click when Space is let go while the mouse holds it down; the press
+// of a key is the click here.
+void ImageButton::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event); }
+
+void ImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // At the top left, at the density it was drawn for, as a label shows a picture.
+    if (!picture_.isNull())
+        style()->drawItemPixmap(&painter, rect(), Qt::AlignLeft | Qt::AlignTop, picture_);
+    if (!hasFocus() || !focusMarksShown_) return;
     painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
     painter.drawRect(rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset - 1,
                                      -kFocusMarkInset - 1));
-}
-
-void ImageButton::focusInEvent(QFocusEvent* event) {
-    QLabel::focusInEvent(event);
-    update();
-}
-
-void ImageButton::focusOutEvent(QFocusEvent* event) {
-    QLabel::focusOutEvent(event);
-    update();
 }
 
 FocusMarkWatch::FocusMarkWatch(QObject* parent) : QObject(parent) {
@@ -116,27 +109,15 @@ bool FocusMarkWatch::eventFilter(QObject* watched, QEvent* event) {
 
 void ImageButton::ShowFace(int n, const QPixmap& picture) {
     face_ = n;
-    setPixmap(picture);
-}
-
-void ImageButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pressed_ = true;
-    QLabel::mousePressEvent(event);
-}
-
-void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) pressed_ = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click) emit clicked();
+    picture_ = picture;
+    update();
 }
 
 void ImageButton::mouseDoubleClickEvent(QMouseEvent* event) {
     // The window system reports the second press of a double click as a press followed by a
-    // double-click event. The picture handles no double click, so the press that began it
+    // double-click event. The button handles no double click, so the press that began it
     // makes no click when it is released.
-    if (event->button() == Qt::LeftButton) pressed_ = false;
+    if (event->button() == Qt::LeftButton) setDown(false);
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 // the 24 button faces, the press animation and the bevel frames.
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -45,13 +46,18 @@ const ToolbarButton* FindToolbarButton(Command command);
 // The order in which the buttons get their released faces when the window loads.
 extern const std::array<Command, kToolbarButtonCount> kFaceLoadingOrder;
 
-// A picture that reports clicks: pressed and released over it with the left button.
-class ImageButton : public QLabel {
+// A picture button of the toolbar: a push button that paints the design's face it is given,
+// and the focus mark inside its bevel while it has the focus and the keyboard is in use. The
+// toolkit gives it its role, the focus by Tab and the press action of assistive tools, which
+// clicks it as the mouse does.
+class ImageButton : public QAbstractButton {
     Q_OBJECT
   public:
     explicit ImageButton(QWidget* parent = nullptr);
     // The face number shown now; 0 before the window has loaded.
     int face() const { return face_; }
+    // The picture of that face; null before the window has loaded.
+    const QPixmap& pixmap() const { return picture_; }
     void ShowFace(int n, const QPixmap& picture);
     // How long a face must stay to be seen: one display frame of the screen the button is on,
     // or zero when the button is not on the screen at all.
@@ -61,24 +67,18 @@ class ImageButton : public QLabel {
     // by a mouse press, so pointing and clicking sees the design's faces only.
     static void ShowFocusMarks(bool shown);
 
-  signals:
-    // A press with the mouse, Space or Enter while focused, or the press action of an assistive
-    // tool: each goes down the same path.
-    void clicked();
-
   protected:
+    // Space, Return or Enter without modifiers clicks it at once; held down, it clicks once.
+    // Other keys do nothing here: the arrows do not move the focus.
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     // The second press of a double click: no click of its own.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     int face_ = 0;
-    bool pressed_ = false;
+    QPixmap picture_;
     static bool focusMarksShown_;
 };
 
@@ -86,7 +86,9 @@ class ImageButton : public QLabel {
 inline constexpr int kFocusMarkInset = 3;
 
 // Watches the application's input: a key press shows the toolbar's focus mark, a mouse press
-// hides it. Made by the main window, for as long as it lives.
+// hides it. Made by the main window, for as long as it lives. The toolkit's own mark of keyboard
+// use (Qt::WA_KeyboardFocusChange, which the styles read) follows another rule: it is set only
+// when Tab moves the focus, and a mouse press does not clear it.
 class FocusMarkWatch : public QObject {
   public:
     explicit FocusMarkWatch(QObject* parent);
