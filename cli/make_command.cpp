@@ -36,6 +36,7 @@
 #include "cli/output_target.h"
 #include "cli/page_plan.h"
 #include "cli/page_words.h"
+#include "cli/pdf_information.h"
 #include "cli/progress_bar.h"
 #include "engine/units.h"
 #include "maze/difficulty.h"
@@ -48,7 +49,7 @@ namespace qw::cli {
 
 namespace {
 
-constexpr const char* kProgram = "quirkwall-make";
+constexpr const char* kProgram = kProgramName;
 // Blank border around the maze of an SVG picture, in twips: room for the marks of the way in
 // and out.
 constexpr double kSvgMarginTwips = 720;
@@ -174,8 +175,12 @@ class MazeMaker {
         return m;
     }
 
-    QString HeadingOf(const PageRef& page) const {
-        return Heading(o_.title, page.number, SeedOf(page.number), page.answer);
+    HeadingParts HeadingOf(const PageRef& page) const {
+        return HeadingPartsOf(o_.title, page.number, SeedOf(page.number), page.answer);
+    }
+    QString CaptionOf(const PageRef& page) const {
+        return TextCaption(o_.title, page.number, o_.columns, o_.rows, SeedOf(page.number),
+                           page.answer);
     }
 
   private:
@@ -449,8 +454,9 @@ void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
             const PageRef& page = sheet[i];
             const std::shared_ptr<SheetMaze> maze =
                 writing.pages != nullptr ? writing.pages->Next().maze : maker.Get(page);
-            const QString heading =
-                numbered ? NumberHeading(page.number, page.answer) : maker.HeadingOf(page);
+            const HeadingParts heading =
+                numbered ? HeadingParts{{}, NumberHeading(page.number, page.answer)}
+                         : maker.HeadingOf(page);
             PaintSheet(painter, plan.places[i], *maze, page.answer, heading, look);
             writing.progress.Advance();
         }
@@ -459,24 +465,67 @@ void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
     }
 }
 
+// What a PDF of `pages` says of itself: the size and the seeds of its mazes, and its date.
+PdfInformation DocumentInformation(const MakeOptions& o, const std::vector<PageRef>& pages,
+                                   const MazeMaker& maker) {
+    int first = pages.front().number, last = first;
+    for (const PageRef& page : pages) {
+        first = std::min(first, page.number);
+        last = std::max(last, page.number);
+    }
+    const QString size = SizeName(o.columns, o.rows);
+    const QString firstSeed = QString::number(maker.SeedOf(first));
+    const QString lastSeed = QString::number(maker.SeedOf(last));
+    PdfInformation information;
+    information.title = DocumentTitle(o);
+    if (first == last) {
+        // A file of one maze says the same whichever maze of a run it holds.
+        information.subject =
+            QStringLiteral("A maze of ") + size + QStringLiteral(" cells from seed ") + firstSeed;
+        information.keywords =
+            QStringLiteral("maze, ") + size + QStringLiteral(", seed ") + firstSeed;
+    } else {
+        information.subject = QStringLiteral("Mazes ") + QString::number(first) +
+                              QStringLiteral(" to ") + QString::number(last) +
+                              QStringLiteral(" of ") + size + QStringLiteral(" cells from seeds ") +
+                              firstSeed + QStringLiteral(" to ") + lastSeed;
+        information.keywords = QStringLiteral("mazes, ") + size + QStringLiteral(", seeds ") +
+                               firstSeed + QLatin1Char('-') + lastSeed;
+    }
+    information.created = DocumentDate(o.seed.has_value());
+    return information;
+}
+
+// What an SVG picture says of itself.
+QString SvgDescription(const MakeOptions& o, std::uint64_t seed) {
+    return QStringLiteral("Made by ") + QString::fromLatin1(kProgram) +
+           QStringLiteral(" from seed ") + QString::number(seed) + QStringLiteral(", ") +
+           SizeName(o.columns, o.rows) + QStringLiteral(" cells");
+}
+
 // Writes `pages` as one PDF document on the paper of `layout`.
 bool WritePdf(Writing& writing, const std::vector<PageRef>& pages, const MakeOptions& o,
               const QPageLayout& layout, MazeMaker& maker) {
-    auto writer = std::make_unique<QPdfWriter>(&writing.device);
+    PdfInformationStamp stamp(writing.device, DocumentInformation(o, pages, maker));
+    auto writer = std::make_unique<QPdfWriter>(&stamp);
     writer->setResolution(kTwipsPerInch);
     writer->setPageLayout(layout);
     writer->setCreator(QString::fromLatin1(kProgram));
-    writer->setTitle(DocumentTitle(o));
-    return PaintOn(std::move(writer), writing.reserve, [&](QPdfWriter& pdf, QPainter& painter) {
-        PaintPages(pdf, painter, 1.0, pages, o, maker, writing);
-    });
+    writer->setTitle(stamp.PlaceholderTitle());
+    const bool ended =
+        PaintOn(std::move(writer), writing.reserve, [&](QPdfWriter& pdf, QPainter& painter) {
+            PaintPages(pdf, painter, 1.0, pages, o, maker, writing);
+        });
+    stamp.Finish();
+    return ended;
 }
 
 // The SVG picture of `page` of `m`.
-bool DrawSvg(QIODevice& device, const PageRef& page, SheetMaze& m, const QString& heading,
-             std::uint64_t seed, const AnswerLook& look, MemoryReserve& reserve) {
+bool DrawSvg(QIODevice& device, const PageRef& page, SheetMaze& m, const HeadingParts& heading,
+             const QString& description, std::uint64_t seed, const AnswerLook& look,
+             MemoryReserve& reserve) {
     const QRectF extent = PageMazeExtent(m);
-    const double band = heading.isEmpty() ? 0 : HeadingHeight();
+    const double band = heading.empty() ? 0 : HeadingHeight();
     const QSize size(static_cast<int>(std::ceil(extent.width() + 2 * kSvgMarginTwips)),
                      static_cast<int>(std::ceil(extent.height() + band + 2 * kSvgMarginTwips)));
     auto svg = std::make_unique<QSvgGenerator>();
@@ -484,9 +533,9 @@ bool DrawSvg(QIODevice& device, const PageRef& page, SheetMaze& m, const QString
     svg->setResolution(kTwipsPerInch);
     svg->setSize(size);
     svg->setViewBox(QRect(QPoint(0, 0), size));
-    svg->setTitle(heading.isEmpty() ? PageWord(words::kMaze) : heading);
-    svg->setDescription(
-        PageWord(words::kMadeFromSeed).arg(QString::fromLatin1(kProgram)).arg(seed));
+    // The generator writes the title into the document as it is given.
+    svg->setTitle(heading.empty() ? PageWord(words::kMaze) : heading.text().toHtmlEscaped());
+    svg->setDescription(description);
     return PaintOn(std::move(svg), reserve, [&](QSvgGenerator&, QPainter& painter) {
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         PaintSheet(painter,
@@ -509,7 +558,7 @@ void DrawPage(PreparedPage& prepared, const PlannedPage& planned, const MakeOpti
     const Format format = o.format;
     const AnswerLook look{o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour};
     SheetMaze& m = *prepared.maze;
-    const QString heading = maker.HeadingOf(page);
+    const HeadingParts heading = maker.HeadingOf(page);
     const std::uint64_t seed = maker.SeedOf(page.number);
     QBuffer buffer(&prepared.bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -523,14 +572,15 @@ void DrawPage(PreparedPage& prepared, const PlannedPage& planned, const MakeOpti
         case Format::Svg:
             if (m.shape != MazeShapeKind::Rect) {
                 prepared.bytes = ShapeSheetSvg(
-                    m, page.answer, heading, kSvgMarginTwips,
-                    heading.isEmpty() ? PageWord(words::kMaze) : heading,
-                    PageWord(words::kMadeFromSeed).arg(QString::fromLatin1(kProgram)).arg(seed),
-                    look, QStringLiteral("%1 %2").arg(PageWord(words::kSeed)).arg(seed),
+                    m, page.answer, heading.text(), kSvgMarginTwips,
+                    heading.empty() ? PageWord(words::kMaze) : heading.text(),
+                    SvgDescription(o, seed), look,
+                    QStringLiteral("%1 %2").arg(PageWord(words::kSeed)).arg(seed),
                     kSeedTypeTwips);
                 return;
             }
-            prepared.drawn = DrawSvg(buffer, page, m, heading, seed, look, reserve);
+            prepared.drawn =
+                DrawSvg(buffer, page, m, heading, SvgDescription(o, seed), seed, look, reserve);
             return;
         case Format::Png:
         case Format::Bmp: {
@@ -538,12 +588,13 @@ void DrawPage(PreparedPage& prepared, const PlannedPage& planned, const MakeOpti
             // QImage answers a failed allocation with a null image.
             if (picture.isNull()) throw std::bad_alloc();
             picture.setText(QStringLiteral("Seed"), QString::number(seed));
+            picture.setText(QStringLiteral("Size"), SizeName(o.columns, o.rows));
             QImageWriter writer(&buffer, format == Format::Png ? "png" : "bmp");
             prepared.drawn = writer.write(picture);
             return;
         }
         case Format::Txt:
-            if (!heading.isEmpty()) prepared.bytes += heading.toUtf8() + '\n';
+            prepared.bytes += maker.CaptionOf(page).toUtf8() + '\n';
             prepared.bytes += MazeText(m, page.answer).toUtf8();
             return;
     }

@@ -96,6 +96,23 @@ QString KindList() {
     return text;
 }
 
+// The parser's help names the program by the application object, which does not exist yet when
+// the command line is read: the usage line is the program's own.
+QString HelpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    const qsizetype firstLineEnd = text.indexOf('\n');
+    return QStringLiteral("Usage: %1 [options]").arg(QLatin1String(kProgramName)) +
+           text.mid(firstLineEnd);
+}
+
+// A title with its control characters (a tab, a line feed, an escape) as blanks: it stands on
+// one line, and no document reader refuses it.
+QString PrintableTitle(QString title) {
+    for (QChar& c : title)
+        if (c.category() == QChar::Other_Control) c = QChar(' ');
+    return title;
+}
+
 }  // namespace
 
 const char* FormatName(Format format) {
@@ -249,7 +266,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             statsJson = true;
         }
     if (!parser.parse(given)) return UsageError{parser.errorText()};
-    if (parser.isSet(help)) return ShowHelp{parser.helpText()};
+    if (parser.isSet(help)) return ShowHelp{HelpText(parser)};
     if (parser.isSet(version))
         return ShowVersion{QStringLiteral("quirkwall-make %1").arg(QStringLiteral(QW_VERSION))};
     if (parser.isSet(listKinds)) return ShowKinds{KindList()};
@@ -327,7 +344,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     o.output = parser.value(output);
     if (parser.isSet(output) && o.output.isEmpty())
         return UsageError{Messages::tr("empty output name")};
-    o.title = parser.value(title);
+    o.title = PrintableTitle(parser.value(title));
     o.instructions = parser.value(instructions);
     o.nameLine = parser.isSet(nameLine);
     if (parser.isSet(perPage)) {

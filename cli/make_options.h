@@ -15,6 +15,7 @@
 
 namespace qw::cli {
 
+inline constexpr char kProgramName[] = "quirkwall-make";
 inline constexpr int kLargestCount = 10000;
 inline constexpr int kDefaultSide = 30;
 inline constexpr int kLargestJobs = 1024;

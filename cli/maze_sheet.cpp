@@ -56,6 +56,7 @@ constexpr double kThickestPenTwips = 40;
 constexpr int kBarSixteenthsOfCell = 3;
 // The heading type of a canvas picture at the screen's own resolution, in pixels.
 constexpr int kPictureHeadingPixels = 14;
+constexpr double kMetresPerInch = 0.0254;
 
 QFont HeadingFont(double pixelSize, bool antialiased) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -64,13 +65,31 @@ QFont HeadingFont(double pixelSize, bool antialiased) {
     return font;
 }
 
-void PaintHeading(QPainter& painter, const QRectF& band, const QString& heading,
-                  const QFont& font) {
+}  // namespace
+
+QString FitHeading(const HeadingParts& heading, const QFont& font, double width) {
+    if (heading.title.isEmpty()) return heading.rest;
+    const QFontMetricsF metrics(font);
+    const double room = width - metrics.horizontalAdvance(heading.rest);
+    QString title = room > 0 ? metrics.elidedText(heading.title, Qt::ElideRight, room) : QString();
+    // Where not even the ellipsis fits, the ellipsis alone stands for the title.
+    if (title.isEmpty()) title = QStringLiteral("\u2026");
+    return title + heading.rest;
+}
+
+namespace {
+
+void PaintHeading(QPainter& painter, const QRectF& band, const HeadingParts& heading, QFont font) {
+    // Type that would not hold the number and the seed in the band is made smaller.
+    const double restWidth =
+        QFontMetricsF(font).horizontalAdvance(QStringLiteral("\u2026") + heading.rest);
+    if (restWidth > band.width() && font.pixelSize() > 1)
+        font.setPixelSize(
+            std::max(1, static_cast<int>(font.pixelSize() * band.width() / restWidth)));
     painter.save();
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QString shown = QFontMetricsF(font).elidedText(heading, Qt::ElideRight, band.width());
-    painter.drawText(band, Qt::AlignCenter, shown);
+    painter.drawText(band, Qt::AlignCenter, FitHeading(heading, font, band.width()));
     painter.restore();
 }
 
@@ -232,6 +251,13 @@ void EnsurePaintingRoom() {
 
 }  // namespace
 
+CellSize SquareCellSize(int columns, int rows) {
+    // The window's drawing stretches its cells to fill its square; the companion's do not.
+    const CellSize design = DesignCellSize(columns, rows);
+    const int side = std::min(design.width, design.height);
+    return {side, side};
+}
+
 CellSize DesignCellSize(int columns, int rows) {
     ProgramState probe;
     probe.mazeWidth = static_cast<i16>(columns);
@@ -318,7 +344,7 @@ SheetMaze MakeMaze(const MazeSpec& spec, std::uint64_t seed, bool withRoute) {
         if (withRoute) SearchRoute(m);
         return m;
     }
-    m.cell = DesignCellSize(spec.columns, spec.rows);
+    m.cell = SquareCellSize(spec.columns, spec.rows);
     if (spec.kind == MazeKind::Walkers) {
         ProgramState s;
         s.mazeWidth = static_cast<i16>(spec.columns);
@@ -352,11 +378,38 @@ QString NumberHeading(int number, bool answer) {
     return answer ? QStringLiteral("%1, %2").arg(maze, PageWord(words::kAnswer)) : maze;
 }
 
-QString Heading(const QString& title, int number, std::uint64_t seed, bool answer) {
+namespace {
+
+// The separator of a heading's parts.
+QString Dash() { return QStringLiteral(" \u2014 "); }
+
+QString SeedName(std::uint64_t seed) {
+    return PageWord(words::kSeed) + QLatin1Char(' ') + QString::number(seed);
+}
+
+}  // namespace
+
+HeadingParts HeadingPartsOf(const QString& title, int number, std::uint64_t seed, bool answer) {
     if (title.isEmpty()) return {};
-    return QStringLiteral("%1 \u2014 %2 \u2014 %3 %4")
-        .arg(title, NumberHeading(number, answer), PageWord(words::kSeed))
-        .arg(seed);
+    // Put together piece by piece: the user's text is never read as a pattern.
+    return {title, Dash() + NumberHeading(number, answer) + Dash() + SeedName(seed)};
+}
+
+QString Heading(const QString& title, int number, std::uint64_t seed, bool answer) {
+    return HeadingPartsOf(title, number, seed, answer).text();
+}
+
+QString TextCaption(const QString& title, int number, int columns, int rows, std::uint64_t seed,
+                    bool answer) {
+    QString caption;
+    if (!title.isEmpty()) caption = title + Dash();
+    caption +=
+        NumberHeading(number, answer) + Dash() + SizeName(columns, rows) + Dash() + SeedName(seed);
+    return caption;
+}
+
+QString SizeName(int columns, int rows) {
+    return QString::number(columns) + QLatin1Char('x') + QString::number(rows);
 }
 
 void PaintTextLine(QPainter& painter, const QRectF& band, const QString& text, double typeTwips,
@@ -379,9 +432,7 @@ QRectF PageMazeExtent(const SheetMaze& m) {
 }
 
 QPageLayout SheetLayout(const QPageSize& page, int columns, int rows) {
-    const CellSize cell = DesignCellSize(columns, rows);
-    const auto orientation =
-        cell.width * columns > cell.height * rows ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const auto orientation = columns > rows ? QPageLayout::Landscape : QPageLayout::Portrait;
     return QPageLayout(page, orientation,
                        QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
                        QPageLayout::Millimeter);
@@ -392,7 +443,7 @@ QSizeF PageMazeSize(const MazeSpec& spec) {
         const maze::MazeShape& shape = *OtherShapeFor(spec);
         return {kShapeUnitTwips * shape.width, kShapeUnitTwips * shape.height};
     }
-    const CellSize cell = DesignCellSize(spec.columns, spec.rows);
+    const CellSize cell = SquareCellSize(spec.columns, spec.rows);
     return {static_cast<double>(kPageScale) * cell.width * spec.columns,
             static_cast<double>(kPageScale) * cell.height * spec.rows};
 }
@@ -416,10 +467,10 @@ std::optional<QColor> LineColourOf(const AnswerLook& look) {
 }  // namespace
 
 void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRoute,
-                const QString& heading, const AnswerLook& look) {
+                const HeadingParts& heading, const AnswerLook& look) {
     EnsurePaintingRoom();
     QRectF room = area;
-    if (!heading.isEmpty()) room.setTop(area.top() + HeadingHeight());
+    if (!heading.empty()) room.setTop(area.top() + HeadingHeight());
 
     const QRectF extent = PageMazeExtent(m);
     const bool rect = m.shape == MazeShapeKind::Rect;
@@ -430,7 +481,7 @@ void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRo
     const QRectF inner = room.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     scale = std::min(inner.width() / extent.width(), inner.height() / extent.height());
 
-    if (!heading.isEmpty()) {
+    if (!heading.empty()) {
         // The heading stands right above the maze, not at the top of a taller sheet.
         const double mazeTop = inner.center().y() - extent.height() * scale / 2 - pen / 2;
         const QRectF band(area.left(), mazeTop - HeadingHeight(), area.width(), HeadingHeight());
@@ -535,7 +586,8 @@ QByteArray ShapeSheetSvg(SheetMaze& m, bool withRoute, const QString& heading, d
                     LineColourOf(look));
 }
 
-QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading, const AnswerLook& look) {
+QImage MazePicture(SheetMaze& m, bool withRoute, const HeadingParts& heading,
+                   const AnswerLook& look) {
     const bool rect = m.shape == MazeShapeKind::Rect;
     const int scale = rect ? PictureScale(m.cell) : 1;
     const bool coloured = withRoute && look.style == AnswerStyle::Line;
@@ -550,7 +602,16 @@ QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading, const A
         if (withRoute) SearchRoute(m);
         if (withRoute && look.style == AnswerStyle::Bars)
             DrawRouteBars(m, canvas, CanvasOverlayGeometry(CellSizeState(m.cell)));
-        picture = canvas.image();
+        // The canvas less what the window's cells would take beyond the square ones, so that
+        // the margins round the maze stay the window's.
+        const int columns = m.graph.Shape().width;
+        const int rows = m.graph.Shape().height;
+        const CellSize design = DesignCellSize(columns, rows);
+        const int widthTwips = kCanvasWidthTwips - columns * (design.width - m.cell.width);
+        const int heightTwips = kCanvasHeightTwips - rows * (design.height - m.cell.height);
+        picture =
+            canvas.image().copy(0, 0, std::min(canvas.image().width(), canvas.ToPixels(widthTwips)),
+                                std::min(canvas.image().height(), canvas.ToPixels(heightTwips)));
         if (coloured) {
             // The canvas's twips at its resolution.
             picture = picture.convertToFormat(QImage::Format_RGB32);
@@ -563,7 +624,7 @@ QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading, const A
                            look.colour);
         }
     }
-    if (!heading.isEmpty()) {
+    if (!heading.empty()) {
         const int pixels = kPictureHeadingPixels * scale;
         const int band = static_cast<int>(pixels * kHeadingBand);
         QImage framed(picture.width(), picture.height() + band, QImage::Format_RGB32);
@@ -575,8 +636,13 @@ QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading, const A
         painter.end();
         picture = framed;
     }
-    if (coloured) return picture;
-    return picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    if (!coloured) picture = picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    // Drawn at `scale` times the screen's resolution: printed at that, it has the window's size.
+    const int dotsPerMetre =
+        static_cast<int>(std::lround(kStandardLogicalDpi * scale / kMetresPerInch));
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
+    return picture;
 }
 
 namespace {

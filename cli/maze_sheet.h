@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -28,6 +29,8 @@ struct CellSize {
     int height = 0;
 };
 CellSize DesignCellSize(int columns, int rows);
+// The cell of the companion's drawings: square, the smaller of the design's two sides.
+CellSize SquareCellSize(int columns, int rows);
 
 // What a maze is made of besides its seed.
 struct MazeSpec {
@@ -67,6 +70,25 @@ maze::MazeGraph GraphOfDesignGrid(const ProgramState& s);
 QString Heading(const QString& title, int number, std::uint64_t seed, bool answer);
 // The number above a maze of several on a page: "Maze 3", "Maze 3, answer".
 QString NumberHeading(int number, bool answer);
+// A heading in its two parts: the user's title, and the rest (" — Maze 3 — seed 12", or the
+// number alone), which is always shown whole. Empty without either.
+struct HeadingParts {
+    QString title;
+    QString rest;
+    bool empty() const { return title.isEmpty() && rest.isEmpty(); }
+    QString text() const { return title + rest; }
+};
+// The parts of Heading(): empty without a title.
+HeadingParts HeadingPartsOf(const QString& title, int number, std::uint64_t seed, bool answer);
+// The line above a maze in text, with or without a title: what makes it again.
+// "Week 3 — Maze 1 — 30x20 — seed 12".
+QString TextCaption(const QString& title, int number, int columns, int rows, std::uint64_t seed,
+                    bool answer);
+// The heading as it is drawn in `width`, in `font`: the title shortened with an ellipsis so
+// that the rest shows whole.
+QString FitHeading(const HeadingParts& heading, const QFont& font, double width);
+// A size as --size takes it: "30x20".
+QString SizeName(int columns, int rows);
 
 // How the route is drawn on an answer: the design's black bars through its cells, or a line
 // through the cells' centres from the entrance to the exit, in a colour of its own.
@@ -86,7 +108,7 @@ void PaintTextLine(QPainter& painter, const QRectF& band, const QString& text, d
 QRectF PageMazeExtent(const SheetMaze& m);
 
 // The paper for columns x rows mazes: `page` with margins of kPageMarginMm all round, turned
-// across when the maze is wider than tall.
+// across when the maze has more columns than rows.
 inline constexpr double kPageMarginMm = 15;
 QPageLayout SheetLayout(const QPageSize& page, int columns, int rows);
 // The size in page twips of the walls of a maze of `spec`, as PageMazeExtent gives it.
@@ -113,7 +135,7 @@ QRectF PrintableTwips(const QPageLayout& layout);
 // handed to the painter surface, which joins them into runs; the bars take the page overlay's
 // shapes, thick enough to stand out from the walls.
 void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRoute,
-                const QString& heading, const AnswerLook& look = {});
+                const HeadingParts& heading, const AnswerLook& look = {});
 
 // The height in twips that a heading takes at the top of a sheet.
 double HeadingHeight();
@@ -124,7 +146,8 @@ double HeadingHeight();
 // one bit per pixel.
 inline constexpr int kPictureCellPixels = 8;
 // With the line style, the picture keeps the line's colour.
-QImage MazePicture(SheetMaze& m, bool withRoute, const QString& heading,
+// Its cells are square; it states the resolution it is drawn for.
+QImage MazePicture(SheetMaze& m, bool withRoute, const HeadingParts& heading,
                    const AnswerLook& look = {});
 // The multiple of the screen resolution MazePicture uses for cells of `cell`.
 int PictureScale(const CellSize& cell);

@@ -35,9 +35,10 @@ TEST_P(MazeKinds, EveryFormatHoldsTheSamePerfectMazeWithItsRoute) {
         const RunResult text = Make(KindArgs(kind, seed) + QStringList{"--answer-key"});
         ASSERT_EQ(text.status, 0) << text.err.toStdString();
         QStringList lines = TextLines(text.out);
-        ASSERT_EQ(lines.size(), 2 * (2 * kRows + 1) + 1) << what;
-        const TextMaze puzzle = ParseMazeText(lines.mid(0, 2 * kRows + 1), kColumns, kRows);
-        const TextMaze answer = ParseMazeText(lines.mid(2 * kRows + 2), kColumns, kRows);
+        // Each maze below the line that names it, a blank line between the two.
+        ASSERT_EQ(lines.size(), 2 * (1 + 2 * kRows + 1) + 1) << what;
+        const TextMaze puzzle = ParseMazeText(lines.mid(1, 2 * kRows + 1), kColumns, kRows);
+        const TextMaze answer = ParseMazeText(lines.mid(2 * kRows + 4), kColumns, kRows);
         ASSERT_EQ(puzzle.fault, "") << what;
         ASSERT_EQ(answer.fault, "") << what;
         ASSERT_EQ(PerfectWallsFault(puzzle.walls), "") << what;
@@ -77,9 +78,16 @@ TEST_P(MazeKinds, MazeKOfARunIsTheMazeOfItsOwnSeed) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const RunResult third = Make(KindArgs(GetParam(), 32));
     ASSERT_EQ(third.status, 0);
+    // Each maze below the line that names it; the line says which seed.
+    const int block = 1 + 2 * kRows + 1;
     const QStringList lines = TextLines(run.out);
-    EXPECT_EQ(lines.mid(2 * (2 * kRows + 2)), TextLines(third.out));
-    EXPECT_NE(lines.mid(0, 2 * kRows + 1), TextLines(third.out));
+    const QStringList alone = TextLines(third.out);
+    ASSERT_EQ(lines.size(), 3 * (block + 1) - 1);
+    EXPECT_TRUE(lines[2 * (block + 1)].startsWith("Maze 3 "))
+        << lines[2 * (block + 1)].toStdString();
+    EXPECT_TRUE(lines[2 * (block + 1)].endsWith(" seed 32"));
+    EXPECT_EQ(lines.mid(2 * (block + 1) + 1), alone.mid(1));
+    EXPECT_NE(lines.mid(1, block - 1), alone.mid(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MazeKinds,

@@ -95,9 +95,10 @@ QImage DesignPicture(ProgramState& s, bool withRoute) {
     return canvas.image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
-TEST(DefaultKind, PictureIsTheWindowsPictureOfTheEnginesMaze) {
-    for (const auto& [columns, rows, seed] : {std::tuple{6, 6, 1}, std::tuple{30, 30, 2},
-                                              std::tuple{180, 9, 3}, std::tuple{97, 180, 4}}) {
+TEST(DefaultKind, PictureOfASquareMazeIsTheWindowsPictureOfTheEnginesMaze) {
+    // The window's cells of a square maze are square, as the companion's always are.
+    for (const auto& [columns, rows, seed] :
+         {std::tuple{6, 6, 1}, std::tuple{30, 30, 2}, std::tuple{180, 180, 3}}) {
         ProgramState s = test::SeededMaze(columns, rows, seed);
         SheetMaze m = MakeMaze({columns, rows, MazeKind::Walkers}, seed, false);
         for (bool route : {false, true})

@@ -93,8 +93,7 @@ TEST_F(PdfOutput, MazeFillsThePrintableAreaAndIsCentred) {
         // The paper as pdftoppm sees it, and the area inside margins of 15 mm.
         const QSizeF paper = QPageSize(c.id).size(QPageSize::Inch) * kRenderDpi;
         const bool across = page.width() > page.height();
-        EXPECT_EQ(across, s.cellWidth * c.columns > s.cellHeight * c.rows)
-            << c.page << ": orientation";
+        EXPECT_EQ(across, c.columns > c.rows) << c.page << ": orientation";
         const QSizeF sheet = across ? paper.transposed() : paper;
         EXPECT_NEAR(page.width(), sheet.width(), 1.5);
         EXPECT_NEAR(page.height(), sheet.height(), 1.5);
@@ -340,7 +339,8 @@ TEST_F(TextOutput, StandardOutputByDefaultReadsBackAsTheMaze) {
     const RunResult r = Make(SizeArgs() + QStringList{"--seed", "31"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(Files().isEmpty());
-    const TextMaze m = ParseMazeText(TextLines(r.out), kColumns, kRows);
+    // Below the line that names it.
+    const TextMaze m = ParseMazeText(TextLines(r.out).mid(1), kColumns, kRows);
     ASSERT_EQ(m.fault, "");
     EXPECT_TRUE(m.walls == WallsOf(Expected(31)));
 }
@@ -362,8 +362,8 @@ TEST_F(TextOutput, FileHoldsThePuzzlesThenTheAnswers) {
     for (int i = 0; i < 4; ++i) {
         const int first = i * (block + 1);
         const ProgramState s = Expected(50 + order[i].number - 1);
-        EXPECT_EQ(lines[first],
-                  cli::Heading("Home", order[i].number, 50 + order[i].number - 1, order[i].answer));
+        EXPECT_EQ(lines[first], cli::TextCaption("Home", order[i].number, kColumns, kRows,
+                                                 50 + order[i].number - 1, order[i].answer));
         if (i > 0) {
             EXPECT_EQ(lines[first - 1], "");
         }

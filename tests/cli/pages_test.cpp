@@ -37,8 +37,9 @@ QImage PlaceOf(const QImage& page, const QRectF& place) {
     return page.copy(r);
 }
 
+// The plan of the program's pages, whose cells are square.
 cli::PagePlan PlanOf(int columns, int rows, const cli::PageParts& parts) {
-    const cli::CellSize cell = cli::DesignCellSize(columns, rows);
+    const cli::CellSize cell = cli::SquareCellSize(columns, rows);
     return cli::PlanPage(QPageSize(QPageSize::A4), double(kPageScale) * cell.width * columns,
                          double(kPageScale) * cell.height * rows, parts);
 }

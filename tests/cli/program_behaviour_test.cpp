@@ -28,9 +28,9 @@ class SameWalls : public ShellTest {
         shell_->Start();
     }
 
-    RunResult Make(const QStringList& arguments) {
+    RunResult Make(const QStringList& arguments, int columns = kColumns, int rows = kRows) {
         return RunProgram(MakeProgram(),
-                          QStringList{"--size", QStringLiteral("%1x%2").arg(kColumns).arg(kRows),
+                          QStringList{"--size", QStringLiteral("%1x%2").arg(columns).arg(rows),
                                       "--seed", QString::number(kSeed)} +
                               arguments,
                           work_.path());
@@ -38,8 +38,8 @@ class SameWalls : public ShellTest {
     QString File(const QString& name) const { return QDir(work_.path()).filePath(name); }
 
     // Maze > Initialize at the size, Done, Maze > Build: the canvas picture.
-    QImage MainWindowCanvas() {
-        InitializeAndBuild(kColumns, kRows);
+    QImage MainWindowCanvas(int columns = kColumns, int rows = kRows) {
+        InitializeAndBuild(columns, rows);
         return Canvas();
     }
 
@@ -68,7 +68,8 @@ TEST_F(SameWalls, PngSvgPdfTextAndTheMainWindowShowOneMaze) {
     ASSERT_TRUE(textFile.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(textFile.readAll());
     text.chop(1);
-    const TextMaze fromText = ParseMazeText(text.split('\n'), kColumns, kRows);
+    // Below the line that names the maze.
+    const TextMaze fromText = ParseMazeText(text.split('\n').mid(1), kColumns, kRows);
     ASSERT_EQ(fromText.fault, "");
     seen.emplace_back("txt", fromText.walls);
     read("main window", MainWindowCanvas());
@@ -80,11 +81,12 @@ TEST_F(SameWalls, PngSvgPdfTextAndTheMainWindowShowOneMaze) {
     EXPECT_TRUE(seen.front().second == WallsOf(SeededMaze(kColumns, kRows, kSeed)));
 }
 
-TEST_F(SameWalls, PngIsTheMainWindowsCanvasPicture) {
+TEST_F(SameWalls, PngOfASquareMazeIsTheMainWindowsCanvasPicture) {
     // At a size whose canvas cells are large enough, the picture is drawn at the screen's own
-    // resolution: it is the canvas image itself.
-    ASSERT_EQ(Make({"-o", "m.png"}).status, 0);
-    const QImage canvas = MainWindowCanvas();
+    // resolution; the window's cells of a square maze are square: it is the canvas image
+    // itself.
+    ASSERT_EQ(Make({"-o", "m.png"}, kColumns, kColumns).status, 0);
+    const QImage canvas = MainWindowCanvas(kColumns, kColumns);
     const QImage png(File("m.png"));
     ASSERT_EQ(png.size(), canvas.size());
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
@@ -123,6 +125,7 @@ TEST_F(BadInput, EachUsageErrorExitsWithTwoAndOneLineAndWritesNothing) {
 TEST_F(BadInput, HelpAndVersionExitWithZero) {
     const RunResult help = Make({"--help"});
     EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: quirkwall-make [options]\n")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("--answer-key"));
     const RunResult version = Make({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -200,6 +203,51 @@ TEST_F(Terminal, LongWorkShowsABarUnlessQuiet) {
     EXPECT_TRUE(piped.err.isEmpty()) << piped.err.toStdString();
 }
 
+// The lines a terminal shows for `stream`: a carriage return goes back to the start of the
+// line, and what follows writes over what stood there.
+QStringList ScreenLines(const QByteArray& stream) {
+    QStringList lines;
+    QString line;
+    int column = 0;
+    for (const QChar c : QString::fromUtf8(stream)) {
+        if (c == '\n') {
+            lines << line.trimmed();
+            line.clear();
+            column = 0;
+        } else if (c == '\r') {
+            column = 0;
+        } else {
+            if (column < line.size())
+                line[column] = c;
+            else
+                line += c;
+            ++column;
+        }
+    }
+    if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    return lines;
+}
+
+TEST_F(Terminal, TextOnTheBarsTerminalNeverSharesALineWithTheBar) {
+    QStringList quoted;
+    for (const QString& a : QStringList{MakeProgram(), "--size", "100x100", "--count", "100",
+                                        "--answer-key", "--seed", "3"})
+        quoted << "'" + a + "'";
+    // Standard output and standard error both on script's terminal.
+    const RunResult r = RunProgram("script", {"-qefc", quoted.join(' '), "/dev/null"}, dir_.path());
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    ASSERT_TRUE(r.out.contains("\r[")) << "the bar was never drawn: the test shows nothing";
+    const QRegularExpression bar("\\] [0-9]+/[0-9]+");
+    int mazeLines = 0;
+    for (const QString& line : ScreenLines(r.out)) {
+        // Anything but the bar alone is output.
+        const bool maze = !line.isEmpty() && !line.startsWith('[');
+        mazeLines += maze;
+        EXPECT_FALSE(maze && bar.match(line).hasMatch()) << line.left(120).toStdString();
+    }
+    EXPECT_EQ(mazeLines, 200 * (1 + 2 * 100 + 1));
+}
+
 class Display : public ProgramTest {};
 
 TEST_F(Display, RunsWithoutAnyDisplayOrPlatform) {
@@ -213,6 +261,20 @@ TEST_F(Display, RunsWithoutAnyDisplayOrPlatform) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     EXPECT_EQ(PdfInfo(Path("m.pdf"), "Pages"), "1");
+}
+
+TEST_F(Display, APlatformInheritedFromTheDesktopIsNotTried) {
+    for (const char* platform : {"xcb", "wayland", "xcb;wayland"}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", platform);
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        const RunResult r =
+            Make({"--size", "10x10", "--seed", "1", "--title", "Set", "-o", "m.pdf"}, env);
+        EXPECT_EQ(r.status, 0) << platform << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << platform << ": " << r.err.toStdString();
+        EXPECT_EQ(PdfInfo(Path("m.pdf"), "Pages"), "1") << platform;
+    }
 }
 
 TEST(ManPage, IsCleanAndListsEveryOptionOfTheHelp) {

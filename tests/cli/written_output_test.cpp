@@ -116,7 +116,7 @@ TEST_F(SpecialFiles, AFifoIsWrittenInPlaceForItsReader) {
     QString text = QString::fromUtf8(reader.readAllStandardOutput());
     ASSERT_TRUE(text.endsWith('\n'));
     text.chop(1);
-    const TextMaze m = ParseMazeText(text.split('\n'), 12, 9);
+    const TextMaze m = ParseMazeText(text.split('\n').mid(1), 12, 9);
     EXPECT_EQ(m.fault, "");
     EXPECT_TRUE(m.walls == WallsOf(SeededMaze(12, 9, 3)));
     EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode)) << "the FIFO was replaced";
@@ -295,8 +295,8 @@ TEST_F(Memory, TextStaysFlatInTheCount) {
                                       dir_.path());
     EXPECT_EQ(run.status, 0) << run.err.join('\n').toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.join('\n').toStdString();
-    // Every maze, a blank line between two.
-    EXPECT_EQ(run.lines, 2L * kCount * (kLinesOfAMaze + 1) - 1);
+    // Every maze below the line that names it, a blank line between two.
+    EXPECT_EQ(run.lines, 2L * kCount * (1 + kLinesOfAMaze + 1) - 1);
 }
 
 // The file fontconfig gives for the sans-serif face, as every program of the machine asks.
