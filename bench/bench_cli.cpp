@@ -1,13 +1,19 @@
 // A worksheet of quirkwall-make: 20 mazes with their answer keys into one PDF, against
 // references that build and search the same mazes and put the same pages into the same kind of
 // PDF, the walls drawn in one batch per page: every wall its own line, or the walls' runs.
+// And the peak memory of the program making a thousand of the largest mazes, against the
+// program making one.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <QFileInfo>
 #include <QLine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <string>
 #include <vector>
 
 #include "bench/wall_runs.h"
@@ -161,5 +167,51 @@ void BM_ReferenceWorksheetRuns(benchmark::State& state) {
     ReferenceWorksheet(state, ReferenceWalls::Runs);
 }
 BENCHMARK(BM_ReferenceWorksheetRuns)->Arg(180)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
+
+namespace {
+
+// The peak resident memory of quirkwall-make making `count` mazes of 180 x 180 with their
+// answers in `format`, written to /dev/null, in kibibytes (getrusage's figure for the child);
+// 0 when the run failed.
+long PeakKib(int count, const char* format) {
+    const std::string countText = std::to_string(count);
+    std::vector<std::string> arguments{
+        QW_MAKE_PATH,   "--size",   "180x180", "--count", countText, "--seed",   "1",
+        "--answer-key", "--format", format,    "-q",      "-o",      "/dev/null"};
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return 0;
+    return usage.ru_maxrss;
+}
+
+// 1,000 mazes of the largest size with their answers, against the same program making one: the
+// memory a run takes beyond its one maze is what grows with the count.
+void BM_PeakMemoryOfAThousandLargestMazes(benchmark::State& state, const char* format) {
+    constexpr int kMany = 1000;
+    long many = 0;
+    long one = 0;
+    for (auto _ : state) {
+        many = PeakKib(kMany, format);
+        one = PeakKib(1, format);
+        if (many == 0 || one == 0) state.SkipWithError("quirkwall-make failed");
+    }
+    state.counters["peak_MiB"] = static_cast<double>(many) / 1024;
+    state.counters["one_maze_peak_MiB"] = static_cast<double>(one) / 1024;
+    state.counters["ratio_to_one_maze"] = one > 0 ? static_cast<double>(many) / one : 0;
+}
+BENCHMARK_CAPTURE(BM_PeakMemoryOfAThousandLargestMazes, text, "txt")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_PeakMemoryOfAThousandLargestMazes, pdf, "pdf")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
