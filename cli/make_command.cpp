@@ -280,10 +280,17 @@ QString DocumentTitle(const MakeOptions& o) {
 class MemoryReserve {
   public:
     static constexpr std::size_t kBytes = 32u << 20;
-    MemoryReserve()
-        : block_(::mmap(nullptr, kBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1,
-                        0)),
-          bytes_(block_ == MAP_FAILED ? 0 : kBytes) {}
+    // As much of kBytes as there is room for, in halves down to an eighth.
+    MemoryReserve() {
+        for (std::size_t bytes = kBytes; bytes >= kBytes / 8; bytes /= 2) {
+            void* block = ::mmap(nullptr, bytes, PROT_NONE,
+                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (block == MAP_FAILED) continue;
+            block_ = block;
+            bytes_ = bytes;
+            return;
+        }
+    }
     ~MemoryReserve() { Release(); }
     MemoryReserve(const MemoryReserve&) = delete;
     MemoryReserve& operator=(const MemoryReserve&) = delete;
