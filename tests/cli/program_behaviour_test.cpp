@@ -2,6 +2,9 @@
 // errors and failures, the progress bar, printing, and running without a display.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QStringDecoder>
+
 #include "cli/maze_sheet.h"
 #include "engine/seeded_clock.h"
 #include "tests/cli/program_support.h"
@@ -203,49 +206,83 @@ TEST_F(Terminal, LongWorkShowsABarUnlessQuiet) {
     EXPECT_TRUE(piped.err.isEmpty()) << piped.err.toStdString();
 }
 
-// The lines a terminal shows for `stream`: a carriage return goes back to the start of the
-// line, and what follows writes over what stood there.
-QStringList ScreenLines(const QByteArray& stream) {
-    QStringList lines;
-    QString line;
-    int column = 0;
-    for (const QChar c : QString::fromUtf8(stream)) {
-        if (c == '\n') {
-            lines << line.trimmed();
-            line.clear();
-            column = 0;
-        } else if (c == '\r') {
-            column = 0;
-        } else {
-            if (column < line.size())
-                line[column] = c;
-            else
-                line += c;
-            ++column;
+// The lines a terminal shows, fed as they come: a carriage return goes back to the start of the
+// line, and what follows writes over what stood there. Each finished line is judged and counted,
+// not kept: the output runs to tens of megabytes.
+class TerminalScreen {
+  public:
+    void Feed(const QByteArray& bytes) {
+        for (const QChar c : QString(decoder_(bytes))) {
+            if (c == '\n') {
+                EndLine();
+            } else if (c == '\r') {
+                column_ = 0;
+            } else {
+                if (column_ < line_.size())
+                    line_[column_] = c;
+                else
+                    line_ += c;
+                ++column_;
+            }
         }
     }
-    if (!line.trimmed().isEmpty()) lines << line.trimmed();
-    return lines;
-}
+    void EndLine() {
+        const QString line = line_.trimmed();
+        // Anything but the bar alone is output.
+        if (!line.isEmpty() && !line.startsWith('[')) {
+            ++outputLines;
+            if (bar_.match(line).hasMatch() && mixed.isEmpty()) mixed = line.left(120);
+        }
+        line_.clear();
+        column_ = 0;
+    }
+
+    int outputLines = 0;
+    QString mixed;  // the first output line that holds the bar too
+
+  private:
+    QStringDecoder decoder_{QStringDecoder::Utf8};
+    QString line_;
+    int column_ = 0;
+    const QRegularExpression bar_{"\\] [0-9]+/[0-9]+"};
+};
 
 TEST_F(Terminal, TextOnTheBarsTerminalNeverSharesALineWithTheBar) {
+    // About four seconds of work: the bar shows on any machine.
+    constexpr int kSide = 180;
+    constexpr int kCount = 200;
     QStringList quoted;
-    for (const QString& a : QStringList{MakeProgram(), "--size", "100x100", "--count", "100",
-                                        "--answer-key", "--seed", "3"})
+    for (const QString& a :
+         QStringList{MakeProgram(), "--size", QStringLiteral("%1x%1").arg(kSide), "--count",
+                     QString::number(kCount), "--answer-key", "--seed", "3"})
         quoted << "'" + a + "'";
     // Standard output and standard error both on script's terminal.
-    const RunResult r = RunProgram("script", {"-qefc", quoted.join(' '), "/dev/null"}, dir_.path());
-    ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    ASSERT_TRUE(r.out.contains("\r[")) << "the bar was never drawn: the test shows nothing";
-    const QRegularExpression bar("\\] [0-9]+/[0-9]+");
-    int mazeLines = 0;
-    for (const QString& line : ScreenLines(r.out)) {
-        // Anything but the bar alone is output.
-        const bool maze = !line.isEmpty() && !line.startsWith('[');
-        mazeLines += maze;
-        EXPECT_FALSE(maze && bar.match(line).hasMatch()) << line.left(120).toStdString();
+    QProcess script;
+    script.setWorkingDirectory(dir_.path());
+    script.start("script", {"-qefc", quoted.join(' '), "/dev/null"});
+    ASSERT_TRUE(script.waitForStarted());
+    script.closeWriteChannel();
+    TerminalScreen screen;
+    bool barDrawn = false;
+    QByteArray tail;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 240000) {
+        const bool running = script.state() == QProcess::Running;
+        if (running) script.waitForReadyRead(1000);
+        const QByteArray got = script.readAllStandardOutput();
+        // The bar's start may fall across two reads.
+        barDrawn = barDrawn || (tail + got).contains("\r[");
+        tail = got.right(1);
+        screen.Feed(got);
+        if (!running && got.isEmpty()) break;
     }
-    EXPECT_EQ(mazeLines, 200 * (1 + 2 * 100 + 1));
+    screen.EndLine();
+    ASSERT_EQ(script.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(script.exitCode(), 0);
+    ASSERT_TRUE(barDrawn) << "the bar was never drawn: the test shows nothing";
+    EXPECT_TRUE(screen.mixed.isEmpty()) << screen.mixed.toStdString();
+    EXPECT_EQ(screen.outputLines, 2 * kCount * (1 + 2 * kSide + 1));
 }
 
 class Display : public ProgramTest {};
