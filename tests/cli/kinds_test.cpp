@@ -150,7 +150,8 @@ TEST_F(Measures, StatsAloneDescribeEachMazeAndAgreeWithItsText) {
         const RunResult one = Make({"--kind", "prim", "--size", "20x15", "--seed",
                                     QString::number(70 + k), "--answer-key"});
         const QStringList mazeText = TextLines(one.out);
-        const TextMaze answer = ParseMazeText(mazeText.mid(32), 20, 15);
+        // The answer's maze below the line that names it.
+        const TextMaze answer = ParseMazeText(mazeText.mid(34), 20, 15);
         ASSERT_EQ(answer.fault, "");
         EXPECT_EQ(m["routeLength"].toInt(), static_cast<int>(answer.marked.size()));
         EXPECT_DOUBLE_EQ(m["routeShare"].toDouble(), answer.marked.size() / 300.0);
@@ -186,7 +187,9 @@ TEST_F(Measures, DifficultyTakesSuccessiveSeedsAndIsMadeAgainFromThem) {
     EXPECT_EQ(StatsOf(alone)[0].toObject()["routeLength"], all[1].toObject()["routeLength"]);
     const RunResult mazes = Make(hard + QStringList{"--count", "2"});
     const RunResult plain = Make({"--size", "12x12", "--seed", second});
-    EXPECT_EQ(TextLines(mazes.out).mid(26), TextLines(plain.out));
+    // The second maze's text, below the line that names it, is the maze of its seed alone.
+    EXPECT_EQ(TextLines(mazes.out).mid(28), TextLines(plain.out).mid(1));
+    EXPECT_TRUE(TextLines(mazes.out)[27].endsWith(" seed " + second));
 
     // Easy mazes make a solver walk less than hard ones.
     const RunResult easy = Make(

@@ -212,7 +212,8 @@ TEST_F(ProgramTest, TextMarksTheWayInAndOutWithArrows) {
     const ProgramState s = SeededMaze(9, 7, 3);
     const RunResult r = Make({"--size", "9x7", "--seed", "3"});
     ASSERT_EQ(r.status, 0);
-    const QStringList lines = QString::fromUtf8(r.out).split('\n');
+    // Below the line that names the maze.
+    const QStringList lines = QString::fromUtf8(r.out).split('\n').mid(1);
     for (int row = 1; row <= 7; ++row) {
         const QString& line = lines[2 * row - 1];
         EXPECT_EQ(line.front() == QChar(0x2192), row == s.entranceRow) << row;
