@@ -95,9 +95,11 @@ TEST_F(Titles, APictureHeadingKeepsTheNumberAndSeed) {
             .scaled(picture.width() * 4, (static_cast<int>(walls.frame.top) - 4) * 4,
                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     ASSERT_TRUE(band.save(Path("band.png")));
-    const QString read = ReadWith("tesseract", {Path("band.png"), "-", "--psm", "7"});
-    EXPECT_TRUE(read.contains("Maze 1")) << read.toStdString();
-    EXPECT_TRUE(read.contains("seed 4242")) << read.toStdString();
+    // The reader of text may run words together: judged without the blanks.
+    const QString read =
+        ReadWith("tesseract", {Path("band.png"), "-", "--psm", "7"}).remove(QLatin1Char(' '));
+    EXPECT_TRUE(read.contains("Maze1")) << read.toStdString();
+    EXPECT_TRUE(read.contains("seed4242")) << read.toStdString();
     EXPECT_TRUE(read.startsWith("Worksheet")) << read.toStdString();
 }
 
