@@ -5,6 +5,7 @@
 #include "cli/page_plan.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -101,8 +102,11 @@ QString KindList() {
 QString HelpText(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     const qsizetype firstLineEnd = text.indexOf('\n');
-    return QStringLiteral("Usage: %1 [options]").arg(QLatin1String(kProgramName)) +
-           text.mid(firstLineEnd);
+    // The parser's own texts, so that the line is in the run's language as the parser's are.
+    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1")
+                              .arg(QLatin1String(kProgramName) + QLatin1Char(' ') +
+                                   QCoreApplication::translate("QCommandLineParser", "[options]"));
+    return usage + text.mid(firstLineEnd);
 }
 
 // A title with its control characters (a tab, a line feed, an escape) as blanks: it stands on
