@@ -129,7 +129,7 @@ class MazeMaker {
 
     MazeMaker(const MakeOptions& o, std::uint64_t firstSeed)
         : o_(o),
-          spec_{o.columns, o.rows, o.kind, o.shape},
+          request_{o.columns, o.rows, o.kind, o.shape},
           firstSeed_(firstSeed),
           keep_(std::max(1L, kKeptCells / (static_cast<long>(o.columns) * o.rows))),
           withRoutes_(o.answerKey || o.stats != MakeOptions::Stats::None) {}
@@ -146,12 +146,12 @@ class MazeMaker {
     bool ChooseSeeds() {
         if (!o_.difficulty) return true;
         const maze::LevelBands bands = maze::CalibrateBands(
-            [this](std::uint64_t seed) { return MakeMaze(spec_, seed, false).graph; });
+            [this](std::uint64_t seed) { return MakeMaze(request_, seed, false).graph; });
         std::uint64_t seed = firstSeed_;
         for (int k = 1; k <= o_.count; ++k) {
             for (int tries = 0;; ++tries, ++seed) {
                 if (tries == kMostCandidates) return false;
-                auto m = std::make_shared<SheetMaze>(MakeMaze(spec_, seed, true));
+                auto m = std::make_shared<SheetMaze>(MakeMaze(request_, seed, true));
                 if (!maze::InLevel(bands, *o_.difficulty, maze::Measure(m->graph, m->route)))
                     continue;
                 chosen_.push_back(seed++);
@@ -170,7 +170,7 @@ class MazeMaker {
             if (auto it = kept_.find(page.number); it != kept_.end()) return it->second;
         }
         auto m = std::make_shared<SheetMaze>(
-            MakeMaze(spec_, SeedOf(page.number), withRoutes_ || page.answer));
+            MakeMaze(request_, SeedOf(page.number), withRoutes_ || page.answer));
         Keep(page.number, m);
         return m;
     }
@@ -191,7 +191,7 @@ class MazeMaker {
     }
 
     const MakeOptions& o_;
-    MazeSpec spec_;
+    MazeRequest request_;
     std::uint64_t firstSeed_;
     std::vector<std::uint64_t> chosen_;
     long keep_;
@@ -582,8 +582,7 @@ void DrawPage(PreparedPage& prepared, const PlannedPage& planned, const MakeOpti
                     m, page.answer, heading.text(), kSvgMarginTwips,
                     heading.empty() ? PageWord(words::kMaze) : heading.text(),
                     SvgDescription(o, seed), look,
-                    QStringLiteral("%1 %2").arg(PageWord(words::kSeed)).arg(seed),
-                    kSeedTypeTwips);
+                    QStringLiteral("%1 %2").arg(PageWord(words::kSeed)).arg(seed), kSeedTypeTwips);
                 return;
             }
             prepared.drawn =

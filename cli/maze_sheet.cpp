@@ -279,27 +279,27 @@ std::shared_ptr<const maze::MazeShape> RectangleShapeFor(int columns, int rows) 
 
 namespace {
 
-// The shape of the mazes of `spec` other than a rectangle, made once for mazes of one size.
-std::shared_ptr<const maze::MazeShape> OtherShapeFor(const MazeSpec& spec) {
+// The shape of the mazes of `request` other than a rectangle, made once for mazes of one size.
+std::shared_ptr<const maze::MazeShape> OtherShapeFor(const MazeRequest& request) {
     static std::mutex guard;
     static std::shared_ptr<const maze::MazeShape> last;
-    static MazeSpec lastSpec;
+    static MazeRequest lastRequest;
     const std::lock_guard<std::mutex> lock(guard);
-    if (!last || lastSpec.shape != spec.shape || lastSpec.columns != spec.columns ||
-        lastSpec.rows != spec.rows) {
-        switch (spec.shape) {
+    if (!last || lastRequest.shape != request.shape || lastRequest.columns != request.columns ||
+        lastRequest.rows != request.rows) {
+        switch (request.shape) {
             case MazeShapeKind::Hex:
-                last = maze::HexagonShape(spec.columns, spec.rows);
+                last = maze::HexagonShape(request.columns, request.rows);
                 break;
             case MazeShapeKind::Triangle:
-                last = maze::TriangleShape(spec.columns, spec.rows);
+                last = maze::TriangleShape(request.columns, request.rows);
                 break;
             case MazeShapeKind::Circle:
             case MazeShapeKind::Rect:
-                last = maze::CircleShape(spec.rows);
+                last = maze::CircleShape(request.rows);
                 break;
         }
-        lastSpec = spec;
+        lastRequest = request;
     }
     return last;
 }
@@ -321,13 +321,13 @@ maze::MazeGraph GraphOfDesignGrid(const ProgramState& s) {
     return g;
 }
 
-SheetMaze MakeMaze(const MazeSpec& spec, std::uint64_t seed, bool withRoute) {
+SheetMaze MakeMaze(const MazeRequest& request, std::uint64_t seed, bool withRoute) {
     SheetMaze m;
-    m.shape = spec.shape;
-    if (spec.shape != MazeShapeKind::Rect) {
-        m.graph = maze::MazeGraph(OtherShapeFor(spec));
+    m.shape = request.shape;
+    if (request.shape != MazeShapeKind::Rect) {
+        m.graph = maze::MazeGraph(OtherShapeFor(request));
         maze::MazeRandom random(seed);
-        maze::Carve(m.graph, CarverOf(spec.kind), random);
+        maze::Carve(m.graph, CarverOf(request.kind), random);
         // The way in from the shape's entrance walls, the way out from its exit walls, else
         // its centre.
         const maze::MazeShape& shape = m.graph.Shape();
@@ -344,11 +344,11 @@ SheetMaze MakeMaze(const MazeSpec& spec, std::uint64_t seed, bool withRoute) {
         if (withRoute) SearchRoute(m);
         return m;
     }
-    m.cell = SquareCellSize(spec.columns, spec.rows);
-    if (spec.kind == MazeKind::Walkers) {
+    m.cell = SquareCellSize(request.columns, request.rows);
+    if (request.kind == MazeKind::Walkers) {
         ProgramState s;
-        s.mazeWidth = static_cast<i16>(spec.columns);
-        s.mazeHeight = static_cast<i16>(spec.rows);
+        s.mazeWidth = static_cast<i16>(request.columns);
+        s.mazeHeight = static_cast<i16>(request.rows);
         NullEffects fx;
         InitializeGrid(s, fx);
         SeededClock clock(seed);
@@ -356,10 +356,10 @@ SheetMaze MakeMaze(const MazeSpec& spec, std::uint64_t seed, bool withRoute) {
         BuildMaze(s, fx, clock, rng);
         m.graph = GraphOfDesignGrid(s);
     } else {
-        m.graph = maze::MazeGraph(RectangleShapeFor(spec.columns, spec.rows));
+        m.graph = maze::MazeGraph(RectangleShapeFor(request.columns, request.rows));
         maze::MazeRandom random(seed);
-        maze::Carve(m.graph, CarverOf(spec.kind), random);
-        const auto rows = static_cast<std::uint32_t>(spec.rows);
+        maze::Carve(m.graph, CarverOf(request.kind), random);
+        const auto rows = static_cast<std::uint32_t>(request.rows);
         const int entranceRow = static_cast<int>(random.Below(rows));
         maze::OpenRectangleBorder(m.graph, entranceRow, static_cast<int>(random.Below(rows)));
     }
@@ -438,14 +438,14 @@ QPageLayout SheetLayout(const QPageSize& page, int columns, int rows) {
                        QPageLayout::Millimeter);
 }
 
-QSizeF PageMazeSize(const MazeSpec& spec) {
-    if (spec.shape != MazeShapeKind::Rect) {
-        const maze::MazeShape& shape = *OtherShapeFor(spec);
+QSizeF PageMazeSize(const MazeRequest& request) {
+    if (request.shape != MazeShapeKind::Rect) {
+        const maze::MazeShape& shape = *OtherShapeFor(request);
         return {kShapeUnitTwips * shape.width, kShapeUnitTwips * shape.height};
     }
-    const CellSize cell = SquareCellSize(spec.columns, spec.rows);
-    return {static_cast<double>(kPageScale) * cell.width * spec.columns,
-            static_cast<double>(kPageScale) * cell.height * spec.rows};
+    const CellSize cell = SquareCellSize(request.columns, request.rows);
+    return {static_cast<double>(kPageScale) * cell.width * request.columns,
+            static_cast<double>(kPageScale) * cell.height * request.rows};
 }
 
 QRectF PrintableTwips(const QPageLayout& layout) {

@@ -33,7 +33,7 @@ CellSize DesignCellSize(int columns, int rows);
 CellSize SquareCellSize(int columns, int rows);
 
 // What a maze is made of besides its seed.
-struct MazeSpec {
+struct MazeRequest {
     // Across and down; a circle's rings in both.
     int columns = 0;
     int rows = 0;
@@ -51,10 +51,10 @@ struct SheetMaze {
     MazeShapeKind shape = kDefaultShape;
 };
 
-// Makes the maze of `spec` from `seed`: the walkers with the seeded clock and a fresh generator,
+// Makes the maze of `request` from `seed`: the walkers with the seeded clock and a fresh generator,
 // the other kinds with the core's generator seeded from it, entrance and exit drawn after the
 // carving. With `withRoute`, also searches its route.
-SheetMaze MakeMaze(const MazeSpec& spec, std::uint64_t seed, bool withRoute);
+SheetMaze MakeMaze(const MazeRequest& request, std::uint64_t seed, bool withRoute);
 // Searches the route of `m` unless it is known.
 void SearchRoute(SheetMaze& m);
 
@@ -111,8 +111,8 @@ QRectF PageMazeExtent(const SheetMaze& m);
 // across when the maze has more columns than rows.
 inline constexpr double kPageMarginMm = 15;
 QPageLayout SheetLayout(const QPageSize& page, int columns, int rows);
-// The size in page twips of the walls of a maze of `spec`, as PageMazeExtent gives it.
-QSizeF PageMazeSize(const MazeSpec& spec);
+// The size in page twips of the walls of a maze of `request`, as PageMazeExtent gives it.
+QSizeF PageMazeSize(const MazeRequest& request);
 
 // A unit of the maze core's other shapes (a hexagon's side, a triangle's side, a ring's width)
 // at the page placement, in twips, and in pixels of a picture.
