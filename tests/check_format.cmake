@@ -4,6 +4,7 @@ file(GLOB_RECURSE sources
     ${TOP}/render/*.cpp ${TOP}/render/*.h ${TOP}/widgets/*.cpp ${TOP}/widgets/*.h ${TOP}/app/*.cpp
     ${TOP}/shell/*.cpp ${TOP}/shell/*.h ${TOP}/settings/*.cpp ${TOP}/settings/*.h
     ${TOP}/info/*.cpp ${TOP}/info/*.h ${TOP}/assets/*.cpp ${TOP}/assets/*.h
+    ${TOP}/cli/*.cpp ${TOP}/cli/*.h ${TOP}/maze/*.cpp ${TOP}/maze/*.h
     ${TOP}/tests/*.cpp ${TOP}/tests/*.h ${TOP}/bench/*.cpp ${TOP}/fuzz/*.cpp)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror ${sources}
     RESULT_VARIABLE result ERROR_VARIABLE diagnostics)
