@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/make_runs.h"
 #include "bench/wall_runs.h"
 #include "cli/make_command.h"
 #include "cli/make_options.h"
@@ -54,20 +55,10 @@ void ReportPages(benchmark::State& state, const QString& pdf) {
 
 // The whole run as the user starts it: every maze built and searched, every page drawn, the
 // file written and committed.
-// Runs quirkwall-make with `o` once an iteration.
-void RunWorksheets(benchmark::State& state, const qw::cli::MakeOptions& o) {
-    std::FILE* sink = std::tmpfile();
-    const qw::cli::CommandStreams streams{sink, sink, false};
-    for (auto _ : state)
-        if (qw::cli::RunMake(o, streams) != qw::cli::kExitSuccess)
-            state.SkipWithError("the worksheet was not written");
-    std::fclose(sink);
-}
-
 void BM_Worksheet(benchmark::State& state) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("worksheet.pdf");
-    RunWorksheets(state, Worksheet(static_cast<int>(state.range(0)), pdf));
+    qw::bench::RunMakeEachIteration(state, Worksheet(static_cast<int>(state.range(0)), pdf));
     ReportPages(state, pdf);
 }
 BENCHMARK(BM_Worksheet)->Arg(180)->Unit(benchmark::kMillisecond)->MinTime(3);
@@ -79,7 +70,7 @@ void BM_ClassWorksheet(benchmark::State& state) {
     qw::cli::MakeOptions o = Worksheet(25, pdf);
     o.count = 100;
     o.perPage = static_cast<int>(state.range(0));
-    RunWorksheets(state, o);
+    qw::bench::RunMakeEachIteration(state, o);
     state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(pdf).size());
 }
 BENCHMARK(BM_ClassWorksheet)->ArgName("per_page")->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "bench/make_runs.h"
 #include "cli/make_command.h"
 #include "cli/make_options.h"
 #include "cli/ordered_work.h"
@@ -29,12 +30,7 @@ void RunJobs(benchmark::State& state, const char* output) {
     o.quiet = true;
     o.jobs =
         state.range(0) == 0 ? qw::cli::AvailableProcessors() : static_cast<int>(state.range(0));
-    std::FILE* sink = std::tmpfile();
-    const qw::cli::CommandStreams streams{sink, sink, false};
-    for (auto _ : state)
-        if (qw::cli::RunMake(o, streams) != qw::cli::kExitSuccess)
-            state.SkipWithError("the mazes were not written");
-    std::fclose(sink);
+    qw::bench::RunMakeEachIteration(state, o);
     state.counters["jobs"] = o.jobs;
     state.counters["mazes_per_second"] =
         benchmark::Counter(static_cast<double>(kMazes) * static_cast<double>(state.iterations()),

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "bench/make_runs.h"
 #include "cli/make_command.h"
 #include "cli/make_options.h"
 
@@ -42,12 +43,7 @@ void BM_ShapePages(benchmark::State& state) {
     o.format = format;
     o.output = dir.filePath(QStringLiteral("m%n.") + qw::cli::FormatName(format));
     o.quiet = true;
-    std::FILE* sink = std::tmpfile();
-    const qw::cli::CommandStreams streams{sink, sink, false};
-    for (auto _ : state)
-        if (qw::cli::RunMake(o, streams) != qw::cli::kExitSuccess)
-            state.SkipWithError("the mazes were not written");
-    std::fclose(sink);
+    qw::bench::RunMakeEachIteration(state, o);
     state.SetLabel(std::string(qw::cli::ShapeOf(run.shape).name) + " " +
                    std::to_string(run.columns) + "x" + std::to_string(run.rows) + " " +
                    qw::cli::FormatName(format));

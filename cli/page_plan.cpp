@@ -19,7 +19,6 @@ constexpr double kNumberBandTwips = 400;
 // The room between two places: the marks of the way in and out of the mazes on either side
 // stand in it.
 constexpr double kPlaceGapTwips = 1200;
-constexpr double kTwipsPerMm = kTwipsPerInch / 25.4;
 
 struct Arrangement {
     int across;
@@ -68,7 +67,8 @@ PagePlan PlanPage(const QPageSize& page, double mazeWidth, double mazeHeight,
         plan.title = band(parts.title, kTitleBandTwips);
         plan.instructions = band(parts.instructions, kInstructionsBandTwips);
         plan.nameLine = band(parts.nameLine, kNameLineBandTwips);
-        plan.seedLine = QRectF(0, area.height(), area.width(), kPageMarginMm * kTwipsPerMm / 2);
+        plan.seedLine =
+            QRectF(0, area.height(), area.width(), kPageMarginMm * kTwipsPerMillimetre / 2);
         const QRectF room(0, top, area.width(), area.height() - top);
         for (const Arrangement a : ArrangementsOf(parts.perPage)) {
             const double width = (room.width() - (a.across - 1) * kPlaceGapTwips) / a.across;

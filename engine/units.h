@@ -11,6 +11,8 @@
 namespace qw {
 
 inline constexpr int kTwipsPerInch = 1440;
+// Twips in a millimetre, for paper that is measured in millimetres.
+inline constexpr double kTwipsPerMillimetre = kTwipsPerInch / 25.4;
 // The logical resolution of an ordinary screen, taken when there is no screen to ask.
 inline constexpr int kStandardLogicalDpi = 96;
 
