@@ -38,7 +38,8 @@ namespace qw::cli {
 namespace {
 
 // The marks of the way in and out beside the maze, in twips: the arrows, their distance from
-// the border and the type of their words. They fit the page's margin of 15 mm.
+// the border and the type of their words. They fit the page's margin of 15 mm; a picture
+// makes room for them.
 constexpr double kMarkArrowTwips = 360;
 constexpr double kMarkGapTwips = 60;
 constexpr double kMarkTypeTwips = 180;
@@ -61,7 +62,10 @@ constexpr double kMetresPerInch = 0.0254;
 QFont HeadingFont(double pixelSize, bool antialiased) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-    if (!antialiased) font.setStyleStrategy(QFont::NoAntialias);
+    if (!antialiased) {
+        font.setStyleStrategy(QFont::NoAntialias);
+        font.setHintingPreference(QFont::PreferFullHinting);
+    }
     return font;
 }
 
@@ -197,36 +201,87 @@ void PaintRouteLine(QPainter& painter, const SheetMaze& m, const Placement& p,
     painter.restore();
 }
 
-// An arrow from `from` to `to` with its head at `to`.
-void PaintArrow(QPainter& painter, QPointF from, QPointF to) {
-    const double head = 0.3 * (to.x() - from.x());
-    painter.drawLine(from, to);
-    painter.drawLine(to, to + QPointF(-head, -head * 0.6));
-    painter.drawLine(to, to + QPointF(-head, head * 0.6));
-}
+// The marks of the way in and out of a maze: an arrow pointing into the entrance at `entrance`
+// with "Start" under it, and one leaving the exit at `exit` with "Finish" under it, beside the
+// border, in the walls' pen. Their sizes are the kMark... twips, drawn at `perTwip` units of
+// the painter to a twip: 1 on a sheet, whose units are twips, and the pixels of a twip in a
+// picture, where the words are drawn unsmoothed so that they survive the turn to one bit a
+// pixel.
+class WayMarks {
+  public:
+    WayMarks(QPointF entrance, QPointF exit, double pen, double perTwip, bool smooth)
+        : entrance_(entrance),
+          exit_(exit),
+          pen_(pen),
+          arrow_(kMarkArrowTwips * perTwip),
+          gap_(std::max(2 * pen, kMarkGapTwips * perTwip)),
+          font_(HeadingFont(kMarkTypeTwips * perTwip, smooth)),
+          start_(PageWord(words::kStart)),
+          finish_(PageWord(words::kFinish)) {}
 
-// An arrow pointing into the entrance at `entrance` with "Start" under it, and one leaving the
-// exit at `exit` with "Finish" under it, beside the border, in the walls' pen.
-void PaintWayMarks(QPainter& painter, QPointF entrance, QPointF exit, double pen) {
-    painter.save();
-    QPen line(Qt::black);
-    line.setWidthF(pen);
-    line.setCapStyle(Qt::FlatCap);
-    painter.setPen(line);
-    const double gap = std::max(2 * pen, kMarkGapTwips);
-    PaintArrow(painter, entrance - QPointF(gap + kMarkArrowTwips, 0), entrance - QPointF(gap, 0));
-    PaintArrow(painter, exit + QPointF(gap, 0), exit + QPointF(gap + kMarkArrowTwips, 0));
-    const QFont font = HeadingFont(kMarkTypeTwips, true);
-    painter.setFont(font);
-    const double height = QFontMetricsF(font).height();
-    // Under the arrows, so that nothing but a heading stands above the maze.
-    const QRectF word(0, 0, 4 * kMarkArrowTwips, height);
-    painter.drawText(word.translated(entrance.x() - gap - word.width(), entrance.y() + pen),
-                     Qt::AlignRight | Qt::AlignTop, PageWord(words::kStart));
-    painter.drawText(word.translated(exit.x() + gap, exit.y() + pen), Qt::AlignLeft | Qt::AlignTop,
-                     PageWord(words::kFinish));
-    painter.restore();
-}
+    void Paint(QPainter& painter) const {
+        painter.save();
+        QPen line(Qt::black);
+        line.setWidthF(pen_);
+        line.setCapStyle(Qt::FlatCap);
+        painter.setPen(line);
+        PaintArrow(painter, entrance_ - QPointF(gap_ + arrow_, 0), entrance_ - QPointF(gap_, 0));
+        PaintArrow(painter, exit_ + QPointF(gap_, 0), exit_ + QPointF(gap_ + arrow_, 0));
+        painter.setFont(font_);
+        painter.drawText(StartWord(), Qt::AlignRight | Qt::AlignTop, start_);
+        painter.drawText(FinishWord(), Qt::AlignLeft | Qt::AlignTop, finish_);
+        painter.restore();
+    }
+
+    // What the arrows and words cover.
+    QRectF Bounds() const {
+        const double reach = Reach();
+        const QRectF in(entrance_.x() - gap_ - arrow_ - pen_, entrance_.y() - reach,
+                        arrow_ + 2 * pen_, 2 * reach);
+        const QRectF out(exit_.x() + gap_ - pen_, exit_.y() - reach, arrow_ + 2 * pen_, 2 * reach);
+        return in | out | StartWord() | FinishWord();
+    }
+
+  private:
+    // The head's sides go back three tenths of the arrow, spreading 0.6 of that to each side.
+    static constexpr double kHeadPart = 0.3;
+    static constexpr double kHeadSpread = 0.6;
+    // How far an arrow reaches above and below its shaft.
+    double Reach() const { return kHeadPart * arrow_ * kHeadSpread + pen_; }
+
+    // An arrow from `from` to `to`, level, with its head at `to`.
+    void PaintArrow(QPainter& painter, QPointF from, QPointF to) const {
+        const double head = kHeadPart * (to.x() - from.x());
+        painter.drawLine(from, to);
+        painter.drawLine(to, to + QPointF(-head, -head * kHeadSpread));
+        painter.drawLine(to, to + QPointF(-head, head * kHeadSpread));
+    }
+
+    // The words under the arrows, clear of their heads, so that nothing but a heading stands
+    // above the maze: "Start" ending where its arrow ends, "Finish" beginning where its arrow
+    // begins.
+    double WordTop(QPointF opening) const { return opening.y() + Reach(); }
+    QRectF StartWord() const {
+        const QSizeF size = WordSize(start_);
+        return QRectF(QPointF(entrance_.x() - gap_ - size.width(), WordTop(entrance_)), size);
+    }
+    QRectF FinishWord() const {
+        return QRectF(QPointF(exit_.x() + gap_, WordTop(exit_)), WordSize(finish_));
+    }
+    QSizeF WordSize(const QString& word) const {
+        const QFontMetricsF metrics(font_);
+        return {metrics.horizontalAdvance(word), metrics.height()};
+    }
+
+    QPointF entrance_;
+    QPointF exit_;
+    double pen_;
+    double arrow_;
+    double gap_;
+    QFont font_;
+    QString start_;
+    QString finish_;
+};
 
 // The route's bars in the cells of `g`, entrance and exit cells excepted, as the design draws
 // them.
@@ -498,8 +553,9 @@ void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRo
                                     scale;
     };
     if (m.graph.entranceWall && m.graph.exitWall)
-        PaintWayMarks(painter, onPage(Middle(m.graph.WallAt(*m.graph.entranceWall).shape)),
-                      onPage(Middle(m.graph.WallAt(*m.graph.exitWall).shape)), pen);
+        WayMarks(onPage(Middle(m.graph.WallAt(*m.graph.entranceWall).shape)),
+                 onPage(Middle(m.graph.WallAt(*m.graph.exitWall).shape)), pen, 1, true)
+            .Paint(painter);
 
     painter.save();
     painter.translate(inner.center());
@@ -561,6 +617,66 @@ QImage ShapePicture(SheetMaze& m, bool withRoute, const AnswerLook& look) {
     return picture;
 }
 
+// The canvas picture of a rectangular maze at `scale` times the screen's resolution, RGB32:
+// the window's drawing of it, pixel for pixel, with white room round it for the marks of the
+// way in and out.
+QImage RectPicture(SheetMaze& m, bool withRoute, const AnswerLook& look, int scale) {
+    CanvasSurface canvas(kStandardLogicalDpi * scale);
+    canvas.Clear();
+    const Placement place{kCanvasOriginX, kCanvasOriginY, m.cell.width, m.cell.height};
+    DrawWalls(m.graph, place, canvas);
+    if (withRoute) SearchRoute(m);
+    if (withRoute && look.style == AnswerStyle::Bars)
+        DrawRouteBars(m, canvas, CanvasOverlayGeometry(CellSizeState(m.cell)));
+    // The canvas less what the window's cells would take beyond the square ones, so that the
+    // margins round the maze stay the window's.
+    const int columns = m.graph.Shape().width;
+    const int rows = m.graph.Shape().height;
+    const CellSize design = DesignCellSize(columns, rows);
+    const int widthTwips = kCanvasWidthTwips - columns * (design.width - m.cell.width);
+    const int heightTwips = kCanvasHeightTwips - rows * (design.height - m.cell.height);
+    const QImage drawing =
+        canvas.image().copy(0, 0, std::min(canvas.image().width(), canvas.ToPixels(widthTwips)),
+                            std::min(canvas.image().height(), canvas.ToPixels(heightTwips)));
+    if (drawing.isNull()) return drawing;
+
+    // An opening's middle on the pixels of its wall's corners, on a whole pixel so that the
+    // arrow's shaft is one row of them.
+    const auto opening = [&](maze::WallId wall) {
+        const maze::WallShape& shape = m.graph.WallAt(wall).shape;
+        const int top = canvas.ToPixels(place.Y(shape.from.y));
+        const int bottom = canvas.ToPixels(place.Y(shape.to.y));
+        return QPointF(canvas.ToPixels(place.X(shape.from.x)), (top + bottom) / 2);
+    };
+    const double pixelsPerTwip = static_cast<double>(kStandardLogicalDpi) * scale / kTwipsPerInch;
+    constexpr double kWallPixels = 1;
+    std::optional<WayMarks> marks;
+    if (m.graph.entranceWall && m.graph.exitWall)
+        marks.emplace(opening(*m.graph.entranceWall), opening(*m.graph.exitWall), kWallPixels,
+                      pixelsPerTwip, false);
+
+    // The window's margin round the marks too, where they reach beyond the drawing.
+    QRect whole = drawing.rect();
+    if (marks) {
+        const double margin = kCanvasOriginX * pixelsPerTwip;
+        whole |= marks->Bounds().adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    }
+    QImage picture(whole.size(), QImage::Format_RGB32);
+    if (picture.isNull()) return picture;
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.translate(-whole.topLeft());
+    painter.drawImage(0, 0, drawing);
+    if (marks) marks->Paint(painter);
+    if (withRoute && look.style == AnswerStyle::Line) {
+        // The canvas's twips at its resolution.
+        painter.scale(pixelsPerTwip, pixelsPerTwip);
+        PaintRouteLine(painter, m, place, look.colour);
+    }
+    painter.end();
+    return picture;
+}
+
 }  // namespace
 
 QByteArray ShapeSheetSvg(SheetMaze& m, bool withRoute, const QString& heading, double margin,
@@ -596,33 +712,8 @@ QImage MazePicture(SheetMaze& m, bool withRoute, const HeadingParts& heading,
         picture = ShapePicture(m, withRoute, look);
         if (picture.isNull()) return picture;
     } else {
-        CanvasSurface canvas(kStandardLogicalDpi * scale);
-        canvas.Clear();
-        DrawWalls(m.graph, {kCanvasOriginX, kCanvasOriginY, m.cell.width, m.cell.height}, canvas);
-        if (withRoute) SearchRoute(m);
-        if (withRoute && look.style == AnswerStyle::Bars)
-            DrawRouteBars(m, canvas, CanvasOverlayGeometry(CellSizeState(m.cell)));
-        // The canvas less what the window's cells would take beyond the square ones, so that
-        // the margins round the maze stay the window's.
-        const int columns = m.graph.Shape().width;
-        const int rows = m.graph.Shape().height;
-        const CellSize design = DesignCellSize(columns, rows);
-        const int widthTwips = kCanvasWidthTwips - columns * (design.width - m.cell.width);
-        const int heightTwips = kCanvasHeightTwips - rows * (design.height - m.cell.height);
-        picture =
-            canvas.image().copy(0, 0, std::min(canvas.image().width(), canvas.ToPixels(widthTwips)),
-                                std::min(canvas.image().height(), canvas.ToPixels(heightTwips)));
-        if (coloured) {
-            // The canvas's twips at its resolution.
-            picture = picture.convertToFormat(QImage::Format_RGB32);
-            QPainter painter(&picture);
-            const double pixelsPerTwip =
-                static_cast<double>(kStandardLogicalDpi) * scale / kTwipsPerInch;
-            painter.scale(pixelsPerTwip, pixelsPerTwip);
-            PaintRouteLine(painter, m,
-                           {kCanvasOriginX, kCanvasOriginY, m.cell.width, m.cell.height},
-                           look.colour);
-        }
+        picture = RectPicture(m, withRoute, look, scale);
+        if (picture.isNull()) return picture;
     }
     if (!heading.empty()) {
         const int pixels = kPictureHeadingPixels * scale;

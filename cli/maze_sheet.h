@@ -142,8 +142,8 @@ double HeadingHeight();
 
 // The canvas picture of the maze, as the main window draws it (with the route's bars when
 // `withRoute`), at a whole multiple of the screen's resolution that gives each cell at least
-// kPictureCellPixels pixels; the heading, when not empty, in a band above it. Black on white,
-// one bit per pixel.
+// kPictureCellPixels pixels, with white room beside it for the marks of the way in and out;
+// the heading, when not empty, in a band above it. Black on white, one bit per pixel.
 inline constexpr int kPictureCellPixels = 8;
 // With the line style, the picture keeps the line's colour.
 // Its cells are square; it states the resolution it is drawn for.

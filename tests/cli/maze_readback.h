@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -207,6 +208,33 @@ inline std::optional<MazeFrame> FindFrame(const QImage& image, int columns, int 
     return f;
 }
 
+// The pixels a maze of a picture covers: its outer walls and what lies within them.
+inline QRect MazeBox(const MazeFrame& f) {
+    const int reach = static_cast<int>(std::ceil(f.pen / 2));
+    return QRect(QPoint(static_cast<int>(std::floor(f.left)) - reach,
+                        static_cast<int>(std::floor(f.top)) - reach),
+                 QPoint(static_cast<int>(std::ceil(f.right)) + reach,
+                        static_cast<int>(std::ceil(f.bottom)) + reach));
+}
+
+// Where the maze of the drawing `part` stands in `picture`, pixel for pixel: its box in
+// `picture`, found by the maze each shows; nothing when the pixels there differ.
+inline std::optional<QRect> PlaceOfMaze(const QImage& part, const QImage& picture, int columns,
+                                        int rows) {
+    const QImage drawing = part.convertToFormat(QImage::Format_RGB32);
+    const QImage whole = picture.convertToFormat(QImage::Format_RGB32);
+    const auto inPart = FindFrame(drawing, columns, rows);
+    const auto inWhole = FindFrame(whole, columns, rows);
+    if (!inPart || !inWhole) return std::nullopt;
+    const QRect box = MazeBox(*inPart);
+    const QRect place = box.translated(static_cast<int>(std::lround(inWhole->left - inPart->left)),
+                                       static_cast<int>(std::lround(inWhole->top - inPart->top)));
+    if (!drawing.rect().contains(box) || !whole.rect().contains(place) ||
+        whole.copy(place) != drawing.copy(box))
+        return std::nullopt;
+    return place;
+}
+
 // Dark anywhere within `reach` pixels across a wall at (x, y).
 inline bool DarkAcross(const QImage& image, double x, double y, bool level, int reach) {
     const int cx = static_cast<int>(std::lround(x));
@@ -267,6 +295,52 @@ inline WallReading ReadWalls(const QImage& picture, int columns, int rows) {
         }
     out.walls = w;
     return out;
+}
+
+// A level arrow read from a picture: its shaft, the rows it covers and the ink of a head's sides
+// beyond them near each end of it.
+struct LevelArrow {
+    int first = 0;  // the shaft's first and last pixel
+    int last = -1;
+    int top = 0;  // the rows of the shaft
+    int bottom = 0;
+    int headLeft = 0;  // dark pixels above and below the shaft near its left end
+    int headRight = 0;
+    int Length() const { return last - first + 1; }
+    bool PointsRight() const { return headRight > 0 && headLeft == 0; }
+};
+// The head's sides go back this part of the arrow, spreading this part of it to each side.
+inline constexpr double kArrowHeadPart = 0.3;
+inline constexpr double kArrowHeadSpread = kArrowHeadPart * 0.6;
+
+// The arrow whose shaft is the longest dark run between x0 and x1 of the rows y - 1 to y + 1.
+inline LevelArrow ReadLevelArrow(const QImage& image, int y, int x0, int x1) {
+    LevelArrow a;
+    for (int row = y - 1; row <= y + 1; ++row)
+        for (int x = x0, run = 0; x <= x1; ++x) {
+            run = Dark(image, x, row) ? run + 1 : 0;
+            if (run > a.Length()) {
+                a.first = x - run + 1;
+                a.last = x;
+                a.top = a.bottom = row;
+            }
+        }
+    if (a.Length() <= 0) return a;
+    const int middle = (a.first + a.last) / 2;
+    while (Dark(image, middle, a.top - 1)) --a.top;
+    while (Dark(image, middle, a.bottom + 1)) ++a.bottom;
+    const int head = static_cast<int>(kArrowHeadPart * a.Length());
+    const int spread = static_cast<int>(kArrowHeadSpread * a.Length());
+    const auto beside = [&](int from, int to) {
+        int dark = 0;
+        for (int x = from; x <= to; ++x)
+            for (int d = 1; d <= spread; ++d)
+                dark += Dark(image, x, a.top - d) + Dark(image, x, a.bottom + d);
+        return dark;
+    };
+    a.headLeft = beside(a.first, a.first + head);
+    a.headRight = beside(a.last - head, a.last);
+    return a;
 }
 
 // The sides of a cell a bar reaches: bit 0 north, 1 east, 2 south, 3 west; 16 marks a bar in

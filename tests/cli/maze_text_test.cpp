@@ -96,14 +96,42 @@ QImage DesignPicture(ProgramState& s, bool withRoute) {
 }
 
 TEST(DefaultKind, PictureOfASquareMazeIsTheWindowsPictureOfTheEnginesMaze) {
-    // The window's cells of a square maze are square, as the companion's always are.
+    // The window's cells of a square maze are square, as the companion's always are: the
+    // picture holds the window's own, pixel for pixel, and beside it nothing but the marks of
+    // the way in and out, level with the openings.
     for (const auto& [columns, rows, seed] :
          {std::tuple{6, 6, 1}, std::tuple{30, 30, 2}, std::tuple{180, 180, 3}}) {
         ProgramState s = test::SeededMaze(columns, rows, seed);
         SheetMaze m = MakeMaze({columns, rows, MazeKind::Walkers}, seed, false);
-        for (bool route : {false, true})
-            EXPECT_TRUE(MazePicture(m, route, {}) == DesignPicture(s, route))
-                << columns << "x" << rows << " route " << route;
+        // The arrows are a quarter of an inch long at the picture's resolution.
+        const double arrow = PictureScale(m.cell) * kStandardLogicalDpi / 4.0;
+        for (bool route : {false, true}) {
+            const std::string what = std::to_string(columns) + "x" + std::to_string(rows) +
+                                     (route ? " answer" : " puzzle");
+            const QImage design = DesignPicture(s, route);
+            const QImage picture = MazePicture(m, route, {}).convertToFormat(QImage::Format_RGB32);
+            const std::optional<QRect> maze = test::PlaceOfMaze(design, picture, columns, rows);
+            ASSERT_TRUE(maze) << what;
+            const test::MazeFrame f = *test::FindFrame(picture, columns, rows);
+            const auto level = [&](int y, int row) {
+                const double opening = f.Y(row - 0.5);
+                return y >= opening - arrow / 4 && y <= opening + arrow;
+            };
+            int left = 0, right = 0, stray = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    if (maze->contains(x, y) || !test::Dark(picture, x, y)) continue;
+                    if (x < f.left && level(y, s.entranceRow))
+                        ++left;
+                    else if (x > f.right && level(y, s.exitRow))
+                        ++right;
+                    else
+                        ++stray;
+                }
+            EXPECT_GT(left, arrow) << what;
+            EXPECT_GT(right, arrow) << what;
+            EXPECT_EQ(stray, 0) << what;
+        }
     }
 }
 

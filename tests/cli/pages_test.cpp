@@ -166,16 +166,6 @@ TEST_F(AnswerLine, RunsThroughTheRouteCellsOnlyInItsColourAndLeavesTheWalls) {
     EXPECT_EQ(Make({"--per-page", "3"}).status, 2);
 }
 
-// The longest dark run along row y between x0 and x1 of a picture.
-int LongestRun(const QImage& image, int y, int x0, int x1) {
-    int best = 0, run = 0;
-    for (int x = x0; x <= x1; ++x) {
-        run = Dark(image, x, y) ? run + 1 : 0;
-        best = std::max(best, run);
-    }
-    return best;
-}
-
 TEST_F(ProgramTest, ArrowsPointIntoTheEntranceAndOutOfTheExit) {
     constexpr int kColumns = 14, kRows = 10;
     // The arrows are a quarter of an inch long, a twenty-fourth of an inch from the border.
@@ -194,18 +184,156 @@ TEST_F(ProgramTest, ArrowsPointIntoTheEntranceAndOutOfTheExit) {
         const int gap = static_cast<int>(kGapInches * kDpi);
         for (int row = 1; row <= kRows; ++row) {
             const int y = static_cast<int>(std::lround(f.Y(row - 0.5)));
-            const int left = LongestRun(page, y, static_cast<int>(f.left) - gap - arrow - 3,
-                                        static_cast<int>(f.left) - 2);
-            const int right = LongestRun(page, y, static_cast<int>(f.right) + 2,
-                                         static_cast<int>(f.right) + gap + arrow + 3);
-            EXPECT_EQ(left >= arrow - 3, row == s.entranceRow) << "seed " << seed << " row " << row;
-            EXPECT_EQ(right >= arrow - 3, row == s.exitRow) << "seed " << seed << " row " << row;
+            const LevelArrow left = ReadLevelArrow(
+                page, y, static_cast<int>(f.left) - gap - arrow - 3, static_cast<int>(f.left) - 2);
+            const LevelArrow right = ReadLevelArrow(page, y, static_cast<int>(f.right) + 2,
+                                                    static_cast<int>(f.right) + gap + arrow + 3);
+            EXPECT_EQ(left.Length() >= arrow - 3, row == s.entranceRow)
+                << "seed " << seed << " row " << row;
+            EXPECT_EQ(right.Length() >= arrow - 3, row == s.exitRow)
+                << "seed " << seed << " row " << row;
+            if (row == s.entranceRow) {
+                EXPECT_TRUE(left.PointsRight()) << "seed " << seed;
+            }
+            if (row == s.exitRow) {
+                EXPECT_TRUE(right.PointsRight()) << "seed " << seed;
+            }
         }
         const QStringList text = PdfPageTexts(Path(name));
         ASSERT_EQ(text.size(), 1);
         EXPECT_EQ(text[0].count("Start"), 1);
         EXPECT_EQ(text[0].count("Finish"), 1);
     }
+}
+
+// A picture file as ImageMagick reads it, handed over as a PNG of RGB.
+QImage ReadWithMagick(const QString& file, const QString& png) {
+    const RunResult r = RunProgram("convert", {file, "PNG24:" + png});
+    return r.status == 0 ? QImage(png) : QImage();
+}
+
+// The words tesseract reads in `part`, enlarged `times`, without blanks.
+QString ReadWords(const QImage& part, int times, const QString& png) {
+    if (!part.scaled(part.size() * times, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+             .save(png))
+        return {};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // One thread a picture: it starts one for each processor otherwise.
+    env.insert("OMP_THREAD_LIMIT", "1");
+    const RunResult r = RunProgram("tesseract", {png, "-", "--psm", "7"}, {}, env);
+    return r.status == 0 ? QString::fromUtf8(r.out).remove(QRegularExpression("\\s")) : QString();
+}
+
+TEST_F(ProgramTest, PicturesMarkTheWayInAndOutBesideAnUntouchedMaze) {
+    struct Case {
+        const char* what;
+        int columns;
+        int rows;
+        int seed;
+        QStringList options;
+        QString start;
+        QString finish;
+    };
+    const Case cases[] = {
+        {"small", 12, 9, 5, {}, "Start", "Finish"},
+        {"heading and bars", 12, 9, 5, {"--title", "Class 4B", "--answer-key"}, "Start", "Finish"},
+        {"line", 30, 20, 7, {"--answer-key", "--answer-style", "line"}, "Start", "Finish"},
+        // Its exit is in the bottom row: the word under the arrow reaches below the maze.
+        {"large with heading", 180, 180, 4, {"--title", "T", "--answer-key"}, "Start", "Finish"},
+        {"longer words", 12, 9, 6, {"--language", "it"}, "Partenza", "Arrivo"},
+    };
+    for (const Case& c : cases)
+        for (const char* format : {"png", "bmp"}) {
+            const std::string what = std::string(c.what) + " " + format;
+            const ProgramState s = SeededMaze(c.columns, c.rows, c.seed);
+            const QString name = QStringLiteral("m.%1").arg(format);
+            const RunResult r = Make(QStringList{"--size", cli::SizeName(c.columns, c.rows),
+                                                 "--seed", QString::number(c.seed), "-o", name} +
+                                     c.options);
+            ASSERT_EQ(r.status, 0) << what << ": " << r.err.toStdString();
+            const bool answers = c.options.contains("--answer-key");
+            for (bool answer : answers ? std::vector{false, true} : std::vector{false}) {
+                const QString file = answer ? QStringLiteral("m-answer.%1").arg(format) : name;
+                const std::string shown = what + (answer ? " answer" : "");
+                const QImage picture = ReadWithMagick(Path(file), Path("read.png"));
+                ASSERT_FALSE(picture.isNull()) << shown;
+                // Still a perfect maze, the answer exactly its route.
+                const WallReading read = ReadWalls(picture, c.columns, c.rows);
+                ASSERT_EQ(read.fault, "") << shown;
+                EXPECT_EQ(PerfectWallsFault(*read.walls), "") << shown;
+                EXPECT_TRUE(*read.walls == WallsOf(s)) << shown;
+                const auto route = RouteOfWalls(*read.walls);
+                const MazeFrame& f = read.frame;
+                if (answer && c.options.contains("line")) {
+                    // A thin smoothed line: red within a pixel of each route cell's middle.
+                    const std::set<std::pair<int, int>> cells(route.begin(), route.end());
+                    for (int row = 1; row <= c.rows; ++row)
+                        for (int column = 1; column <= c.columns; ++column) {
+                            const int x = static_cast<int>(std::lround(f.X(column - 0.5)));
+                            const int y = static_cast<int>(std::lround(f.Y(row - 0.5)));
+                            bool red = false;
+                            for (int d = 0; d < 9; ++d)
+                                red = red || Reddish(picture.pixel(x + d % 3 - 1, y + d / 3 - 1));
+                            EXPECT_EQ(red, cells.count({column, row}) == 1)
+                                << shown << " cell " << column << "," << row;
+                        }
+                } else {
+                    const BarMap bars = ReadBars(picture, f);
+                    EXPECT_TRUE(bars == (answer ? RouteBarsOf(route, c.columns, c.rows)
+                                                : BarMap(bars.size(), 0)))
+                        << shown;
+                }
+                // The arrows are a quarter of an inch long at the picture's resolution, a
+                // twenty-fourth of an inch from the border, both pointing right.
+                const double dpi = QImage(Path(file)).dotsPerMeterX() * 0.0254;
+                const int arrow = static_cast<int>(std::lround(dpi / 4));
+                const int gap = static_cast<int>(std::lround(dpi / 24));
+                LevelArrow in, out;
+                for (int row = 1; row <= c.rows; ++row) {
+                    const int y = static_cast<int>(std::lround(f.Y(row - 0.5)));
+                    const LevelArrow left =
+                        ReadLevelArrow(picture, y, static_cast<int>(f.left) - gap - arrow - 3,
+                                       static_cast<int>(f.left) - 2);
+                    const LevelArrow right =
+                        ReadLevelArrow(picture, y, static_cast<int>(f.right) + 2,
+                                       static_cast<int>(f.right) + gap + arrow + 3);
+                    EXPECT_EQ(left.Length() >= arrow - 1, row == s.entranceRow)
+                        << shown << " row " << row;
+                    EXPECT_EQ(right.Length() >= arrow - 1, row == s.exitRow)
+                        << shown << " row " << row;
+                    if (row == s.entranceRow) in = left;
+                    if (row == s.exitRow) out = right;
+                }
+                EXPECT_TRUE(in.PointsRight()) << shown;
+                EXPECT_TRUE(out.PointsRight()) << shown;
+                EXPECT_NEAR(in.last, f.left - gap, 2) << shown;
+                EXPECT_NEAR(out.first, f.right + gap, 2) << shown;
+                // The words under them, whole in the picture and read as it was written, one
+                // bit a pixel but for the coloured line's.
+                const QRect image = picture.rect();
+                const int head = static_cast<int>(std::lround(kArrowHeadSpread * arrow)) + 1;
+                const QRect underIn(QPoint(0, in.bottom + head),
+                                    QPoint(static_cast<int>(f.left) - 2, in.bottom + arrow));
+                const QRect underOut(QPoint(static_cast<int>(f.right) + 2, out.bottom + head),
+                                     QPoint(image.right(), out.bottom + arrow));
+                ASSERT_TRUE(image.contains(underIn) && image.contains(underOut)) << shown;
+                // Type an eighth of an inch high, enlarged to about fifty pixels.
+                const int times = std::max(1, static_cast<int>(std::lround(384 / dpi)));
+                EXPECT_EQ(ReadWords(picture.copy(underIn), times, Path("word.png")).toStdString(),
+                          c.start.toStdString())
+                    << shown;
+                EXPECT_EQ(ReadWords(picture.copy(underOut), times, Path("word.png")).toStdString(),
+                          c.finish.toStdString())
+                    << shown;
+                // Nothing cut off at the picture's edges.
+                int edge = 0;
+                for (int x = 0; x < picture.width(); ++x)
+                    edge += Dark(picture, x, 0) + Dark(picture, x, picture.height() - 1);
+                for (int y = 0; y < picture.height(); ++y)
+                    edge += Dark(picture, 0, y) + Dark(picture, picture.width() - 1, y);
+                EXPECT_EQ(edge, 0) << shown;
+            }
+        }
 }
 
 TEST_F(ProgramTest, TextMarksTheWayInAndOutWithArrows) {

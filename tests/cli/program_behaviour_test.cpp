@@ -86,14 +86,14 @@ TEST_F(SameWalls, PngSvgPdfTextAndTheMainWindowShowOneMaze) {
 
 TEST_F(SameWalls, PngOfASquareMazeIsTheMainWindowsCanvasPicture) {
     // At a size whose canvas cells are large enough, the picture is drawn at the screen's own
-    // resolution; the window's cells of a square maze are square: it is the canvas image
-    // itself.
+    // resolution; the window's cells of a square maze are square: its maze is the canvas's,
+    // pixel for pixel, with room beside it for the marks of the way in and out.
     ASSERT_EQ(Make({"-o", "m.png"}, kColumns, kColumns).status, 0);
     const QImage canvas = MainWindowCanvas(kColumns, kColumns);
     const QImage png(File("m.png"));
-    ASSERT_EQ(png.size(), canvas.size());
-    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
-              canvas.convertToFormat(QImage::Format_RGB32));
+    const std::optional<QRect> maze = PlaceOfMaze(canvas, png, kColumns, kColumns);
+    ASSERT_TRUE(maze);
+    EXPECT_GT(png.width(), canvas.width());
 }
 
 class BadInput : public ProgramTest {};
