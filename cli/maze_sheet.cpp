@@ -383,19 +383,7 @@ SheetMaze MakeMaze(const MazeRequest& request, std::uint64_t seed, bool withRout
         m.graph = maze::MazeGraph(OtherShapeFor(request));
         maze::MazeRandom random(seed);
         maze::Carve(m.graph, CarverOf(request.kind), random);
-        // The way in from the shape's entrance walls, the way out from its exit walls, else
-        // its centre.
-        const maze::MazeShape& shape = m.graph.Shape();
-        const auto pick = [&](const std::vector<maze::WallId>& walls) {
-            return walls[random.Below(static_cast<std::uint32_t>(walls.size()))];
-        };
-        const maze::WallId in = pick(shape.entranceWalls);
-        if (shape.exitWalls.empty()) {
-            m.graph.OpenWays(in, std::nullopt, static_cast<maze::CellId>(0));
-        } else {
-            const maze::WallId out = pick(shape.exitWalls);
-            m.graph.OpenWays(in, out, m.graph.WallAt(out).inside);
-        }
+        maze::OpenShapeWays(m.graph, random);
         if (withRoute) SearchRoute(m);
         return m;
     }

@@ -231,4 +231,18 @@ std::shared_ptr<const MazeShape> CircleShape(int rings) {
     return shape;
 }
 
+void OpenShapeWays(MazeGraph& g, MazeRandom& random) {
+    const MazeShape& shape = g.Shape();
+    const auto pick = [&](const std::vector<WallId>& walls) {
+        return walls[random.Below(static_cast<std::uint32_t>(walls.size()))];
+    };
+    const WallId in = pick(shape.entranceWalls);
+    if (shape.exitWalls.empty()) {
+        g.OpenWays(in, std::nullopt, static_cast<CellId>(0));
+    } else {
+        const WallId out = pick(shape.exitWalls);
+        g.OpenWays(in, out, g.WallAt(out).inside);
+    }
+}
+
 }  // namespace qw::maze

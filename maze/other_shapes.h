@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "maze/maze_graph.h"
+#include "maze/maze_random.h"
 
 namespace qw::maze {
 
@@ -32,5 +33,10 @@ std::shared_ptr<const MazeShape> TriangleShape(int columns, int rows);
 std::shared_ptr<const MazeShape> CircleShape(int rings);
 // The cells of ring `ring` (0 for the disc) of a circle.
 int CircleRingCells(int ring);
+
+// Opens the way in at one of the shape's entrance walls and the way out at one of its exit
+// walls, each drawn from `random` in that order; where the shape has no exit walls, the exit is
+// its cell 0 (the centre of a circle).
+void OpenShapeWays(MazeGraph& g, MazeRandom& random);
 
 }  // namespace qw::maze

@@ -84,11 +84,7 @@ MazeGraph CarvedOn(const std::shared_ptr<const MazeShape>& shape, Carver carver,
     MazeGraph g(shape);
     MazeRandom random(seed);
     Carve(g, carver, random);
-    const auto in =
-        shape->entranceWalls[random.Below(static_cast<std::uint32_t>(shape->entranceWalls.size()))];
-    const auto out =
-        shape->exitWalls[random.Below(static_cast<std::uint32_t>(shape->exitWalls.size()))];
-    g.OpenWays(in, out, shape->WallAt(out).inside);
+    OpenShapeWays(g, random);
     return g;
 }
 
