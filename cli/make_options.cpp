@@ -177,7 +177,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         "difficulty",
         Messages::tr(
             "easy, medium or hard: only mazes whose solvers' steps fall in that level's band for "
-            "the size and kind, from successive seeds (default: any maze)."),
+            "the shape, size and kind, from successive seeds (default: any maze)."),
         "LEVEL");
     const QCommandLineOption stats(
         "stats", Messages::tr("Prints the measures of each maze on standard output, a line "

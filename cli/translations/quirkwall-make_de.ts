@@ -93,8 +93,8 @@
         <translation>Listet die Arten von Labyrinthen auf und endet.</translation>
     </message>
     <message>
-        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the size and kind, from successive seeds (default: any maze).</source>
-        <translation>easy, medium oder hard (leicht, mittel, schwer): nur Labyrinthe, bei denen die Schritte der Löser für Größe und Art im Bereich dieser Stufe liegen, aus aufeinanderfolgenden Startwerten (Standard: jedes Labyrinth).</translation>
+        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the shape, size and kind, from successive seeds (default: any maze).</source>
+        <translation>easy, medium oder hard (leicht, mittel, schwer): nur Labyrinthe, bei denen die Schritte der Löser für Form, Größe und Art im Bereich dieser Stufe liegen, aus aufeinanderfolgenden Startwerten (Standard: jedes Labyrinth).</translation>
     </message>
     <message>
         <source>Prints the measures of each maze on standard output, a line each, or as JSON with --stats=json; without -o, only them (default: none).</source>

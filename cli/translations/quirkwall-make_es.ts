@@ -93,8 +93,8 @@
         <translation>Enumera los tipos de laberinto y termina.</translation>
     </message>
     <message>
-        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the size and kind, from successive seeds (default: any maze).</source>
-        <translation>easy, medium o hard (fácil, medio, difícil): solo laberintos cuyos pasos de los resolutores caen en la franja de ese nivel para el tamaño y el tipo, a partir de semillas sucesivas (por defecto: cualquier laberinto).</translation>
+        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the shape, size and kind, from successive seeds (default: any maze).</source>
+        <translation>easy, medium o hard (fácil, medio, difícil): solo laberintos cuyos pasos de los resolutores caen en la franja de ese nivel para la forma, el tamaño y el tipo, a partir de semillas sucesivas (por defecto: cualquier laberinto).</translation>
     </message>
     <message>
         <source>Prints the measures of each maze on standard output, a line each, or as JSON with --stats=json; without -o, only them (default: none).</source>

@@ -93,8 +93,8 @@
         <translation>Liste les sortes de labyrinthes et termine.</translation>
     </message>
     <message>
-        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the size and kind, from successive seeds (default: any maze).</source>
-        <translation>easy, medium ou hard (facile, moyen, difficile) : seulement les labyrinthes dont les pas des solveurs tombent dans la plage de ce niveau pour la taille et la sorte, à partir de graines successives (par défaut : tout labyrinthe).</translation>
+        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the shape, size and kind, from successive seeds (default: any maze).</source>
+        <translation>easy, medium ou hard (facile, moyen, difficile) : seulement les labyrinthes dont les pas des solveurs tombent dans la plage de ce niveau pour la forme, la taille et la sorte, à partir de graines successives (par défaut : tout labyrinthe).</translation>
     </message>
     <message>
         <source>Prints the measures of each maze on standard output, a line each, or as JSON with --stats=json; without -o, only them (default: none).</source>

@@ -93,8 +93,8 @@
         <translation>Elenca i tipi di labirinto ed esce.</translation>
     </message>
     <message>
-        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the size and kind, from successive seeds (default: any maze).</source>
-        <translation>easy, medium o hard (facile, medio, difficile): solo labirinti in cui i passi dei risolutori rientrano nella fascia di quel livello per la dimensione e il tipo, da semi successivi (predefinito: qualsiasi labirinto).</translation>
+        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the shape, size and kind, from successive seeds (default: any maze).</source>
+        <translation>easy, medium o hard (facile, medio, difficile): solo labirinti in cui i passi dei risolutori rientrano nella fascia di quel livello per la forma, la dimensione e il tipo, da semi successivi (predefinito: qualsiasi labirinto).</translation>
     </message>
     <message>
         <source>Prints the measures of each maze on standard output, a line each, or as JSON with --stats=json; without -o, only them (default: none).</source>

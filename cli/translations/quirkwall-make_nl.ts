@@ -93,8 +93,8 @@
         <translation>Toont de soorten doolhoven en stopt.</translation>
     </message>
     <message>
-        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the size and kind, from successive seeds (default: any maze).</source>
-        <translation>easy, medium of hard (makkelijk, gemiddeld, moeilijk): alleen doolhoven waarvan de stappen van de oplossers binnen de band van dat niveau vallen voor de grootte en de soort, uit opeenvolgende startgetallen (standaard: elk doolhof).</translation>
+        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the shape, size and kind, from successive seeds (default: any maze).</source>
+        <translation>easy, medium of hard (makkelijk, gemiddeld, moeilijk): alleen doolhoven waarvan de stappen van de oplossers binnen de band van dat niveau vallen voor de vorm, de grootte en de soort, uit opeenvolgende startgetallen (standaard: elk doolhof).</translation>
     </message>
     <message>
         <source>Prints the measures of each maze on standard output, a line each, or as JSON with --stats=json; without -o, only them (default: none).</source>

@@ -93,8 +93,8 @@
         <translation>Wypisuje rodzaje labiryntów i kończy.</translation>
     </message>
     <message>
-        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the size and kind, from successive seeds (default: any maze).</source>
-        <translation>easy, medium lub hard (łatwy, średni, trudny): tylko labirynty, w których kroki rozwiązujących mieszczą się w przedziale tego poziomu dla rozmiaru i rodzaju, z kolejnych ziaren (domyślnie: każdy labirynt).</translation>
+        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the shape, size and kind, from successive seeds (default: any maze).</source>
+        <translation>easy, medium lub hard (łatwy, średni, trudny): tylko labirynty, w których kroki rozwiązujących mieszczą się w przedziale tego poziomu dla kształtu, rozmiaru i rodzaju, z kolejnych ziaren (domyślnie: każdy labirynt).</translation>
     </message>
     <message>
         <source>Prints the measures of each maze on standard output, a line each, or as JSON with --stats=json; without -o, only them (default: none).</source>

@@ -93,8 +93,8 @@
         <translation>Lista os tipos de labirinto e termina.</translation>
     </message>
     <message>
-        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the size and kind, from successive seeds (default: any maze).</source>
-        <translation>easy, medium ou hard (fácil, médio, difícil): só labirintos em que os passos dos resolvedores ficam na faixa desse nível para o tamanho e o tipo, a partir de sementes sucessivas (predefinição: qualquer labirinto).</translation>
+        <source>easy, medium or hard: only mazes whose solvers&apos; steps fall in that level&apos;s band for the shape, size and kind, from successive seeds (default: any maze).</source>
+        <translation>easy, medium ou hard (fácil, médio, difícil): só labirintos em que os passos dos resolvedores ficam na faixa desse nível para a forma, o tamanho e o tipo, a partir de sementes sucessivas (predefinição: qualquer labirinto).</translation>
     </message>
     <message>
         <source>Prints the measures of each maze on standard output, a line each, or as JSON with --stats=json; without -o, only them (default: none).</source>

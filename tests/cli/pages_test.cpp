@@ -16,27 +16,6 @@ namespace {
 
 constexpr int kDpi = 100;
 
-// The text pdftotext reads from each page of a PDF.
-QStringList PdfPageTexts(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
-
-// The part of a rendered page where place `place` of the plan lies.
-QImage PlaceOf(const QImage& page, const QRectF& place) {
-    const double margin = cli::kPageMarginMm / 25.4 * kDpi;
-    const double scale = static_cast<double>(kDpi) / kTwipsPerInch;
-    const QRect r(static_cast<int>(margin + place.left() * scale) - 2,
-                  static_cast<int>(margin + place.top() * scale) - 2,
-                  static_cast<int>(place.width() * scale) + 4,
-                  static_cast<int>(place.height() * scale) + 4);
-    return page.copy(r);
-}
-
 // The plan of the program's pages, whose cells are square.
 cli::PagePlan PlanOf(int columns, int rows, const cli::PageParts& parts) {
     const cli::CellSize cell = cli::SquareCellSize(columns, rows);
@@ -70,8 +49,8 @@ TEST_P(Pages, EveryMazeOfASheetStandsInItsPlaceAndItsAnswerInTheSame) {
         const QRectF place = plan.places[static_cast<std::size_t>((k - 1) % perPage)];
         for (bool answer : {false, true}) {
             const std::string what = "maze " + std::to_string(k) + (answer ? " answer" : "");
-            const QImage part =
-                PlaceOf(pages[static_cast<std::size_t>(sheet + (answer ? sheets : 0))], place);
+            const QImage part = PlaceOnPage(
+                pages[static_cast<std::size_t>(sheet + (answer ? sheets : 0))], place, kDpi);
             const WallReading read = ReadWalls(part, kColumns, kRows);
             ASSERT_EQ(read.fault, "") << what;
             EXPECT_TRUE(*read.walls == WallsOf(s)) << what;

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "cli/maze_sheet.h"
+#include "engine/units.h"
 #include "tests/cli/maze_readback.h"
 
 namespace qw::test {
@@ -48,6 +50,28 @@ inline std::vector<QImage> RenderPdf(const QString& pdf, int dpi) {
     if (!p.waitForFinished(120000) || p.exitCode() != 0) return pages;
     for (const QString& name : QDir(out.path()).entryList({"page*.png"}, QDir::Files, QDir::Name))
         pages.push_back(QImage(out.filePath(name)));
+    return pages;
+}
+
+// The part of a page rendered at `dpi` where place `place` of its plan lies, with a few pixels
+// round it.
+inline QImage PlaceOnPage(const QImage& page, const QRectF& place, int dpi) {
+    const double margin = cli::kPageMarginMm / 25.4 * dpi;
+    const double scale = static_cast<double>(dpi) / kTwipsPerInch;
+    const QRect r(static_cast<int>(margin + place.left() * scale) - 2,
+                  static_cast<int>(margin + place.top() * scale) - 2,
+                  static_cast<int>(place.width() * scale) + 4,
+                  static_cast<int>(place.height() * scale) + 4);
+    return page.copy(r);
+}
+
+// The text pdftotext reads from each page of a PDF.
+inline QStringList PdfPageTexts(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
 

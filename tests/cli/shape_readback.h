@@ -174,11 +174,40 @@ inline ShapeReading ReadShapeSvg(const QByteArray& bytes, const maze::MazeShape&
     return reading;
 }
 
+// Reads a picture of a maze of `shape` that is drawn over `box` (in pixels): a wall is closed
+// when a pixel at its middle or next to it is dark; a cell is on the route when the pixel at its
+// centre is.
+inline ShapeReading ReadShapePictureIn(const QImage& image, const QRectF& box,
+                                       const maze::MazeShape& shape) {
+    ShapeReading reading;
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    const int w = gray.width(), h = gray.height();
+    const auto dark = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && gray.constScanLine(y)[x] < 128;
+    };
+    const double sx = box.width() / shape.width, sy = box.height() / shape.height;
+    const auto pixel = [&](maze::Point p) {
+        return std::pair<int, int>{static_cast<int>(std::lround(box.left() + p.x * sx)),
+                                   static_cast<int>(std::lround(box.top() + p.y * sy))};
+    };
+    reading.closed.assign(static_cast<std::size_t>(shape.WallCount()), 0);
+    for (int i = 0; i < shape.WallCount(); ++i) {
+        const auto [x, y] = pixel(WallMiddle(shape.WallAt(static_cast<maze::WallId>(i)).shape));
+        bool any = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) any = any || dark(x + dx, y + dy);
+        reading.closed[static_cast<std::size_t>(i)] = any;
+    }
+    reading.route.assign(static_cast<std::size_t>(shape.CellCount()), 0);
+    for (int c = 0; c < shape.CellCount(); ++c) {
+        const auto [x, y] = pixel(shape.CellAt(static_cast<maze::CellId>(c)).centre);
+        reading.route[static_cast<std::size_t>(c)] = dark(x, y);
+    }
+    return reading;
+}
+
 // Reads a picture of a maze of `shape`: the maze is the box round the large dark parts (small
-// ones, such as type, are left out), the shape's drawing stretched over it. A wall is closed
-// when a pixel at its middle or next to it is dark; a cell is on the route when the pixel at
-// its centre is. With `route` false the cells are not read (a filling comes close to the
-// middles of a triangle's sides).
+// ones, such as type, are left out), the shape's drawing stretched over it, read as above.
 inline ShapeReading ReadShapePicture(const QImage& image, const maze::MazeShape& shape) {
     ShapeReading reading;
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
@@ -215,25 +244,7 @@ inline ShapeReading ReadShapePicture(const QImage& image, const maze::MazeShape&
             top = std::min(top, t), bottom = std::max(bottom, b);
         }
     if (right < 0) return reading.fault = "no maze in the picture", reading;
-    const double sx = (right - left) / shape.width, sy = (bottom - top) / shape.height;
-    const auto pixel = [&](maze::Point p) {
-        return std::pair<int, int>{static_cast<int>(std::lround(left + p.x * sx)),
-                                   static_cast<int>(std::lround(top + p.y * sy))};
-    };
-    reading.closed.assign(static_cast<std::size_t>(shape.WallCount()), 0);
-    for (int i = 0; i < shape.WallCount(); ++i) {
-        const auto [x, y] = pixel(WallMiddle(shape.WallAt(static_cast<maze::WallId>(i)).shape));
-        bool any = false;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) any = any || dark(x + dx, y + dy);
-        reading.closed[static_cast<std::size_t>(i)] = any;
-    }
-    reading.route.assign(static_cast<std::size_t>(shape.CellCount()), 0);
-    for (int c = 0; c < shape.CellCount(); ++c) {
-        const auto [x, y] = pixel(shape.CellAt(static_cast<maze::CellId>(c)).centre);
-        reading.route[static_cast<std::size_t>(c)] = dark(x, y);
-    }
-    return reading;
+    return ReadShapePictureIn(image, QRectF(left, top, right - left, bottom - top), shape);
 }
 
 }  // namespace qw::test

@@ -2,8 +2,17 @@
 // from the SVG, the pictures and the PDF's pages by a reader of their own.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
 #include <set>
 
+#include "cli/maze_kinds.h"
+#include "cli/maze_sheet.h"
+#include "cli/page_plan.h"
+#include "maze/difficulty.h"
+#include "maze/measures.h"
 #include "maze/other_shapes.h"
 #include "maze/route.h"
 #include "tests/cli/program_support.h"
@@ -18,12 +27,27 @@ struct ShapeCase {
     const char* size;
     std::shared_ptr<const maze::MazeShape> cells;
     bool round;
+    cli::MazeRequest request;
 };
 
 std::vector<ShapeCase> Cases() {
-    return {{"hex", "8x6", maze::HexagonShape(8, 6), false},
-            {"triangle", "12x5", maze::TriangleShape(12, 5), false},
-            {"circle", "5", maze::CircleShape(5), true}};
+    using cli::MazeKind;
+    using cli::MazeShapeKind;
+    return {{"hex",
+             "8x6",
+             maze::HexagonShape(8, 6),
+             false,
+             {8, 6, MazeKind::Backtracker, MazeShapeKind::Hex}},
+            {"triangle",
+             "12x5",
+             maze::TriangleShape(12, 5),
+             false,
+             {12, 5, MazeKind::Backtracker, MazeShapeKind::Triangle}},
+            {"circle",
+             "5",
+             maze::CircleShape(5),
+             true,
+             {5, 5, MazeKind::Backtracker, MazeShapeKind::Circle}}};
 }
 
 // The maze a reading shows, its openings of the border taken as entrance and exit; empty when
@@ -147,6 +171,64 @@ TEST_F(ShapeFiles, CirclesRingWallsAreArcsAndStraightRunsAreWhole) {
         }
 }
 
+// The wall runs of a page as pdftocairo writes them in SVG: the paths stroked with round caps,
+// each straight piece longer than a hundredth of their units and each subpath of curves.
+struct PdfRuns {
+    int lines = 0;
+    int curves = 0;
+};
+PdfRuns PdfWallRuns(const QString& pdf) {
+    QTemporaryDir out;
+    QProcess p;
+    p.start("pdftocairo", {"-svg", "-f", "1", "-l", "1", pdf, out.filePath("page.svg")});
+    PdfRuns runs;
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {-1, -1};
+    QFile file(out.filePath("page.svg"));
+    if (!file.open(QIODevice::ReadOnly)) return {-1, -1};
+    const QString svg = QString::fromUtf8(file.readAll());
+    static const QRegularExpression path(
+        "<path style=\"fill:none;[^\"]*stroke-linecap:round;[^\"]*\" d=\"([^\"]*)\"");
+    static const QRegularExpression piece("([MLCZ])([^MLCZ]*)");
+    for (auto it = path.globalMatch(svg); it.hasNext();) {
+        maze::Point at;
+        bool curved = false;
+        for (auto m = piece.globalMatch(it.next().captured(1)); m.hasNext();) {
+            const QRegularExpressionMatch e = m.next();
+            const std::vector<double> v = shape_readback::Numbers(e.captured(2));
+            const QString op = e.captured(1);
+            if (op == "M" || op == "Z") {
+                runs.curves += curved;
+                curved = false;
+            }
+            if (op == "C") curved = true;
+            if (op == "L" && v.size() == 2 && std::hypot(v[0] - at.x, v[1] - at.y) > 0.01)
+                ++runs.lines;
+            if (v.size() >= 2) at = {v[v.size() - 2], v[v.size() - 1]};
+        }
+        runs.curves += curved;
+    }
+    return runs;
+}
+
+TEST_F(ShapeFiles, PdfDrawsTheSvgsWallRunsWithTheRingsAsCurves) {
+    for (const ShapeCase& c : Cases()) {
+        const QStringList maze{"--shape", c.shape, "--size", c.size, "--seed", "3"};
+        ASSERT_EQ(Make(maze + QStringList{"-o", "m.svg"}).status, 0) << c.shape;
+        ASSERT_EQ(Make(maze + QStringList{"-o", "m.pdf"}).status, 0) << c.shape;
+        const QString svg = QString::fromUtf8(Bytes("m.svg"));
+        const int lines =
+            static_cast<int>(svg.count(QRegularExpression("<path d=\"M[-0-9. ]+L[-0-9. ]+\"/>")));
+        const int arcs = static_cast<int>(svg.count(QRegularExpression("<path d=\"M[-0-9. ]+A")));
+        ASSERT_GT(lines, 0) << c.shape;
+        EXPECT_EQ(arcs > 0, c.round) << c.shape;
+        // One straight line a run, one curved path a run of arcs: a ring drawn as a polyline
+        // would add lines.
+        const PdfRuns pdf = PdfWallRuns(Path("m.pdf"));
+        EXPECT_EQ(pdf.lines, lines) << c.shape;
+        EXPECT_EQ(pdf.curves, arcs) << c.shape;
+    }
+}
+
 TEST_F(ShapeFiles, TheAnswerLineRunsThroughTheRouteAndCrossesNoWall) {
     for (const ShapeCase& c : Cases()) {
         const RunResult r = Make({"--shape", c.shape, "--size", c.size, "--seed", "21",
@@ -195,12 +277,6 @@ TEST_F(ShapeFiles, TheAnswerLineRunsThroughTheRouteAndCrossesNoWall) {
     }
 }
 
-// A PDF's bytes less its creation time, which is the moment it was written.
-QByteArray Timeless(QByteArray pdf) {
-    static const QRegularExpression when("/CreationDate \\(D:[^)]*\\)");
-    return QString::fromLatin1(pdf).replace(when, "").toLatin1();
-}
-
 TEST_F(ShapeFiles, MazeKOfABatchIsTheSingleMazeOfSeedSPlusKLessOne) {
     for (const ShapeCase& c : Cases())
         for (const char* format : {"svg", "png", "bmp", "pdf"}) {
@@ -219,10 +295,8 @@ TEST_F(ShapeFiles, MazeKOfABatchIsTheSingleMazeOfSeedSPlusKLessOne) {
                 const QStringList names = pair.split('|');
                 const QByteArray a = Bytes(names[0]), b = Bytes(names[1]);
                 ASSERT_FALSE(a.isEmpty()) << what;
-                if (QString(format) == "pdf")
-                    EXPECT_EQ(Timeless(a), Timeless(b)) << what;
-                else
-                    EXPECT_EQ(a, b) << what << " " << names[0].toStdString();
+                // With a seed given, a PDF is dated the same every time.
+                EXPECT_EQ(a, b) << what << " " << names[0].toStdString();
             }
             EXPECT_NE(Bytes(QStringLiteral("b1.%1").arg(format)),
                       Bytes(QStringLiteral("b3.%1").arg(format)))
@@ -255,6 +329,184 @@ TEST_F(ShapeFiles, WhatAShapeCannotDoIsRefusedWithOneLine) {
         EXPECT_TRUE(run.ErrLines().front().contains(r.says))
             << what << ": " << run.err.toStdString();
         EXPECT_TRUE(Files().isEmpty()) << what;
+    }
+}
+
+// The JSON array of --stats=json on standard output.
+QJsonArray StatsOf(const RunResult& r) {
+    const QJsonDocument doc = QJsonDocument::fromJson(r.out);
+    EXPECT_TRUE(doc.isArray()) << r.out.toStdString();
+    return doc.array();
+}
+
+TEST_F(ShapeFiles, StatsAndDifficultyMeasureTheMazesTheFilesHold) {
+    for (const ShapeCase& c : Cases()) {
+        const QStringList maze{"--shape", c.shape, "--size", c.size, "--seed", "5", "--count", "3"};
+        std::map<std::string, QJsonArray> levels;
+        for (const char* level : {"easy", "hard"}) {
+            const RunResult r = Make(maze + QStringList{"--difficulty", level, "--stats=json"});
+            ASSERT_EQ(r.status, 0) << c.shape << " " << level << ": " << r.err.toStdString();
+            levels[level] = StatsOf(r);
+            ASSERT_EQ(levels[level].size(), 3) << c.shape << " " << level;
+        }
+        // Every easy maze takes both solvers fewer steps than every hard one.
+        for (const QJsonValue& e : levels["easy"])
+            for (const QJsonValue& h : levels["hard"]) {
+                EXPECT_LT(e["wallFollowerSteps"].toInt(), h["wallFollowerSteps"].toInt())
+                    << c.shape;
+                EXPECT_LT(e["randomWalkSteps"].toDouble(), h["randomWalkSteps"].toDouble())
+                    << c.shape;
+            }
+        // Each hard maze is the SVG's maze of its own seed, measured on what the file holds.
+        std::uint64_t before = 4;
+        for (const QJsonValue& v : levels["hard"]) {
+            const QJsonObject m = v.toObject();
+            const QString seed = m["seed"].toString();
+            const std::string what = std::string(c.shape) + " seed " + seed.toStdString();
+            EXPECT_GT(seed.toULongLong(), before) << what << ": seeds taken in order, each once";
+            before = seed.toULongLong();
+            EXPECT_EQ(m["shape"].toString(), QLatin1String(c.shape)) << what;
+            EXPECT_EQ(m["cells"].toInt(), c.cells->CellCount()) << what;
+            const RunResult svg =
+                Make({"--shape", c.shape, "--size", c.size, "--seed", seed, "-o", "alone.svg"});
+            ASSERT_EQ(svg.status, 0) << what << ": " << svg.err.toStdString();
+            maze::MazeGraph g;
+            ASSERT_EQ(MazeFault(ReadShapeSvg(Bytes("alone.svg"), *c.cells), c, g), "") << what;
+            const maze::MazeMeasures read = maze::Measure(g, maze::FindRoute(g));
+            EXPECT_EQ(m["routeLength"].toInt(), read.routeLength) << what;
+            EXPECT_EQ(m["deadEnds"].toInt(), read.deadEnds) << what;
+            EXPECT_EQ(m["junctions"].toInt(), read.junctions) << what;
+            EXPECT_EQ(m["wallFollowerSteps"].toInt(), read.wallFollowerSteps) << what;
+            EXPECT_NEAR(m["randomWalkSteps"].toDouble(), read.wanderSteps, 1e-6 * read.wanderSteps)
+                << what;
+        }
+        // The measures as lines, where the text format is refused for the shape.
+        const RunResult lines = Make(maze + QStringList{"--stats"});
+        ASSERT_EQ(lines.status, 0) << c.shape << ": " << lines.err.toStdString();
+        const QStringList text = QString::fromUtf8(lines.out).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(text.size(), 3) << c.shape;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(
+                text[k].startsWith(QStringLiteral("maze %1 seed %2: route ").arg(k + 1).arg(5 + k)))
+                << text[k].toStdString();
+    }
+}
+
+// The maze of place `place` of a page rendered at `dpi`, read where the program draws it: under
+// its number, as large as the place allows and centred in it. Its top and bottom are those of
+// the dark pixels there, its width follows from the shape's: what stands beside it, such as the
+// marks of the way in and out, does not move the reading.
+ShapeReading MazeOfPlace(const QImage& page, const QRectF& place, int dpi,
+                         const cli::MazeRequest& r, const maze::MazeShape& cells) {
+    QRectF room = place;
+    room.setTop(place.top() + cli::HeadingHeight());
+    const QSizeF extent = cli::PageMazeSize(r);
+    const double scale = std::min(room.width() / extent.width(), room.height() / extent.height());
+    QRectF box(QPointF(), extent * scale);
+    box.moveCenter(room.center());
+    // The part of the page begins two pixels before the place; the pen reaches a few pixels
+    // beyond the box.
+    constexpr int kPenPixels = 3;
+    const double pixels = static_cast<double>(dpi) / kTwipsPerInch;
+    const QImage part = PlaceOnPage(page, place, dpi).convertToFormat(QImage::Format_Grayscale8);
+    const QRectF near((box.left() - place.left()) * pixels + 2,
+                      (box.top() - place.top()) * pixels + 2, box.width() * pixels,
+                      box.height() * pixels);
+    int top = part.height(), bottom = -1;
+    for (int y = std::max(0, static_cast<int>(near.top()) - kPenPixels);
+         y < std::min(part.height(), static_cast<int>(near.bottom()) + kPenPixels); ++y)
+        for (int x = std::max(0, static_cast<int>(near.left()) - kPenPixels);
+             x < std::min(part.width(), static_cast<int>(near.right()) + kPenPixels); ++x)
+            if (part.constScanLine(y)[x] < 128)
+                top = std::min(top, y), bottom = std::max(bottom, y);
+    if (bottom < 0) return {{}, {}, "no maze in its place"};
+    const double height = bottom - top, width = height * cells.width / cells.height;
+    return ReadShapePictureIn(part, QRectF(near.center().x() - width / 2, top, width, height),
+                              cells);
+}
+
+TEST_F(ShapeFiles, EveryMazeOfASheetStandsInItsPlaceAndItsAnswerInTheSame) {
+    constexpr int kDpi = 100, kPerPage = 4, kCount = 5, kSeed = 40;
+    for (const ShapeCase& c : Cases()) {
+        const QStringList maze{"--shape", c.shape,
+                               "--size",  c.size,
+                               "--seed",  QString::number(kSeed),
+                               "--count", QString::number(kCount)};
+        const RunResult r =
+            Make(maze + QStringList{"--per-page", QString::number(kPerPage), "--answer-key",
+                                    "--name-line", "--title", "Class 4B", "--instructions",
+                                    "Find the way out.", "-o", "sheet.pdf"});
+        ASSERT_EQ(r.status, 0) << c.shape << ": " << r.err.toStdString();
+        // Each maze alone, as the reference of its place.
+        ASSERT_EQ(Make(maze + QStringList{"-o", "m%n.svg"}).status, 0) << c.shape;
+        const std::vector<QImage> pages = RenderPdf(Path("sheet.pdf"), kDpi);
+        ASSERT_EQ(pages.size(), 4u) << c.shape << ": two sheets of puzzles, two of answers";
+        const cli::PagePlan plan =
+            cli::PlanPage(QPageSize(QPageSize::A4), cli::PageMazeSize(c.request).width(),
+                          cli::PageMazeSize(c.request).height(), {kPerPage, true, true, true});
+        ASSERT_EQ(static_cast<int>(plan.places.size()), kPerPage);
+        for (int k = 1; k <= kCount; ++k) {
+            maze::MazeGraph g;
+            const ShapeReading alone =
+                ReadShapeSvg(Bytes(QStringLiteral("m%1.svg").arg(k)), *c.cells);
+            ASSERT_EQ(MazeFault(alone, c, g), "") << c.shape << " maze " << k;
+            const int sheet = (k - 1) / kPerPage;
+            const QRectF place = plan.places[static_cast<std::size_t>((k - 1) % kPerPage)];
+            for (bool answer : {false, true}) {
+                const std::string what =
+                    std::string(c.shape) + " maze " + std::to_string(k) + (answer ? " answer" : "");
+                const ShapeReading read =
+                    MazeOfPlace(pages[static_cast<std::size_t>(sheet + (answer ? 2 : 0))], place,
+                                kDpi, c.request, *c.cells);
+                ASSERT_EQ(read.fault, "") << what;
+                EXPECT_EQ(read.closed, alone.closed) << what;
+                EXPECT_EQ(read.route,
+                          answer ? RouteCells(g) : std::vector<char>(alone.route.size(), 0))
+                    << what;
+            }
+        }
+        const QStringList texts = PdfPageTexts(Path("sheet.pdf"));
+        ASSERT_EQ(texts.size(), 4) << c.shape;
+        for (int p = 0; p < 4; ++p) {
+            const bool answer = p >= 2;
+            EXPECT_TRUE(texts[p].contains("Class 4B")) << c.shape << " page " << p;
+            EXPECT_TRUE(texts[p].contains("Find the way out.")) << c.shape << " page " << p;
+            EXPECT_EQ(texts[p].contains("Name:"), !answer) << c.shape << " page " << p;
+            const QString seeds = p % 2 == 0
+                                      ? QStringLiteral("seeds %1\u2013%2").arg(kSeed).arg(kSeed + 3)
+                                      : QStringLiteral("seed %1").arg(kSeed + 4);
+            EXPECT_TRUE(texts[p].contains(seeds)) << c.shape << " page " << p;
+        }
+    }
+}
+
+TEST(ManPage, StatesTheBandsOfEachShapeAsTheProgramReadsThem) {
+    QFile page(QStringLiteral(QW_MAN_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString source = QString::fromUtf8(page.readAll()).replace('\n', ' ');
+    for (const cli::ShapeEntry& shape : cli::MazeShapes()) {
+        const cli::MazeRequest request{shape.defaultAcross, shape.defaultDown, shape.defaultKind,
+                                       shape.shape};
+        const QString size =
+            shape.rings ? QStringLiteral("%1 rings").arg(shape.defaultAcross)
+                        : QStringLiteral("%1x%2").arg(shape.defaultAcross).arg(shape.defaultDown);
+        const QRegularExpressionMatch m =
+            QRegularExpression(
+                QStringLiteral("\\.It Cm %1 No %2 , Cm %3 random walk: easy below (\\d+), medium "
+                               "(\\d+) to (\\d+), hard above (\\d+); wall-follower: easy below "
+                               "(\\d+), medium (\\d+) to (\\d+), hard above (\\d+)\\.")
+                    .arg(QLatin1String(shape.name), size,
+                         QLatin1String(cli::KindName(shape.defaultKind))))
+                .match(source);
+        ASSERT_TRUE(m.hasMatch()) << shape.name << ": no bands in the manual page";
+        const maze::LevelBands bands = maze::CalibrateBands(
+            [&](std::uint64_t seed) { return cli::MakeMaze(request, seed, false).graph; });
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(m.captured(1 + k).toLongLong(), std::llround(bands.wander[k]))
+                << shape.name << " random walk, band edge " << k;
+            EXPECT_EQ(m.captured(5 + k).toLongLong(), std::llround(bands.follower[k]))
+                << shape.name << " wall-follower, band edge " << k;
+        }
     }
 }
 
