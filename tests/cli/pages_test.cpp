@@ -86,6 +86,72 @@ TEST_P(Pages, EveryMazeOfASheetStandsInItsPlaceAndItsAnswerInTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(PerPage, Pages, ::testing::Values(1, 2, 4, 6, 9));
 
+// The words pdftotext finds on each page of a PDF, with their boxes in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+struct WordsOfPage {
+    QSizeF size;
+    std::vector<PdfWord> words;
+};
+std::vector<WordsOfPage> PdfWords(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    std::vector<WordsOfPage> pages;
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return pages;
+    static const QRegularExpression item(
+        "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.]+)\" "
+        "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (auto it = item.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            pages.push_back({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+        } else if (!pages.empty()) {
+            pages.back().words.push_back(
+                {m.captured(7),
+                 QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                        QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()))});
+        }
+    }
+    return pages;
+}
+
+TEST_F(ProgramTest, TheSeedStandsSmallInTheBottomRightCornerOfEveryPage) {
+    constexpr double kMarginPoints = cli::kPageMarginMm / 25.4 * 72;
+    const QStringList shapes[] = {{"--size", "11x9"},
+                                  {"--shape", "hex", "--size", "8x6"},
+                                  {"--shape", "triangle", "--size", "12x5"},
+                                  {"--shape", "circle", "--size", "5"}};
+    for (const QStringList& shape : shapes)
+        for (const char* perPage : {"1", "4"}) {
+            const std::string what = shape.join(' ').toStdString() + ", " + perPage + " a page";
+            const RunResult r = Make(shape + QStringList{"--seed", "40", "--count", "5",
+                                                         "--answer-key", "--per-page", perPage,
+                                                         "--title", "Class 4B", "-o", "s.pdf"});
+            ASSERT_EQ(r.status, 0) << what << ": " << r.err.toStdString();
+            const std::vector<WordsOfPage> pages = PdfWords(Path("s.pdf"));
+            ASSERT_EQ(pages.size(), QString(perPage) == "1" ? 10u : 4u) << what;
+            for (std::size_t n = 0; n < pages.size(); ++n) {
+                const WordsOfPage& page = pages[n];
+                // The seed: the last word "seed" or "seeds" of the page and the number after it.
+                std::size_t at = page.words.size();
+                for (std::size_t i = 0; i + 1 < page.words.size(); ++i)
+                    if (page.words[i].text.startsWith("seed")) at = i;
+                ASSERT_LT(at, page.words.size()) << what << " page " << n << ": no seed";
+                const QRectF seed = page.words[at].box.united(page.words[at + 1].box);
+                EXPECT_GE(seed.top(), page.size.height() - kMarginPoints) << what << " page " << n;
+                EXPECT_NEAR(seed.right(), page.size.width() - kMarginPoints, 2)
+                    << what << " page " << n;
+                for (std::size_t i = 0; i < page.words.size(); ++i)
+                    if (i != at && i != at + 1)
+                        EXPECT_LT(seed.height(), page.words[i].box.height())
+                            << what << " page " << n << ": the seed not smaller than "
+                            << page.words[i].text.toStdString();
+            }
+        }
+}
+
 TEST(PagePlan, TurnsThePaperAndSetsOutThePlacesToDrawTheMazesLargest) {
     // Two wide mazes stand one above the other on a page turned across; two tall ones side by
     // side on an upright page.
