@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <set>
 
+#include "cli/make_options.h"
 #include "cli/maze_kinds.h"
 #include "cli/maze_sheet.h"
 #include "cli/page_plan.h"
@@ -477,6 +478,79 @@ TEST_F(ShapeFiles, EveryMazeOfASheetStandsInItsPlaceAndItsAnswerInTheSame) {
                                       : QStringLiteral("seed %1").arg(kSeed + 4);
             EXPECT_TRUE(texts[p].contains(seeds)) << c.shape << " page " << p;
         }
+    }
+}
+
+// Each shape's sizes as the help and the manual page state them: the smallest and largest
+// across and down, and the default, each a pattern's numbers in that order.
+struct StatedSizes {
+    cli::MazeShapeKind shape;
+    const char* help;
+    const char* manual;
+};
+
+TEST(ShapeLimits, TheHelpAndTheManualPageStateTheSizesThatAreTaken) {
+    const StatedSizes stated[] = {
+        {cli::MazeShapeKind::Hex,
+         "a hex maze (\\d+) to (\\d+) hexagons across and down \\(default (\\d+)x(\\d+)\\)",
+         "counts hexagons across and rows down, each from (\\d+) to (\\d+) \\(default "
+         "(\\d+)x(\\d+)\\)"},
+        {cli::MazeShapeKind::Triangle,
+         "a triangle maze (\\d+) to (\\d+) triangles across and (\\d+) to (\\d+) rows \\(default "
+         "(\\d+)x(\\d+)\\)",
+         "counts triangles across, (\\d+) to (\\d+), and rows down, (\\d+) to (\\d+) \\(default "
+         "(\\d+)x(\\d+)\\)"},
+        {cli::MazeShapeKind::Circle,
+         "a circle maze R, (\\d+) to (\\d+) rings round its centre \\(default (\\d+)\\)",
+         "gives the number of rings, from (\\d+) to (\\d+) \\(default (\\d+)\\)"},
+    };
+    const RunResult help = RunProgram(MakeProgram(), {"--help"});
+    ASSERT_EQ(help.status, 0);
+    const QString helpText = QString::fromUtf8(help.out).simplified();
+    QFile page(QStringLiteral(QW_MAN_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString manual =
+        QString::fromUtf8(page.readAll()).replace(QRegularExpression("\\n(\\.Ar |\\.Fl )?"), " ");
+    for (const StatedSizes& s : stated) {
+        const cli::ShapeEntry& e = cli::ShapeOf(s.shape);
+        // Across from, to; down from, to; the default across and down.
+        std::vector<int> expected{e.smallestAcross, e.largestAcross};
+        if (s.shape == cli::MazeShapeKind::Triangle)
+            expected.insert(expected.end(), {e.smallestDown, e.largestDown});
+        expected.push_back(e.defaultAcross);
+        if (!e.rings) expected.push_back(e.defaultDown);
+        for (const auto& [where, text, pattern] :
+             {std::tuple{"help", helpText, s.help}, {"manual page", manual, s.manual}}) {
+            const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
+            ASSERT_TRUE(m.hasMatch()) << e.name << ": not in the " << where;
+            std::vector<int> numbers;
+            for (int k = 1; k <= m.lastCapturedIndex(); ++k)
+                numbers.push_back(m.captured(k).toInt());
+            EXPECT_EQ(numbers, expected) << e.name << " in the " << where;
+        }
+        // What they state is taken, and one beyond it each way is not.
+        const auto taken = [&](int across, int down) {
+            const QString size =
+                e.rings ? QString::number(across) : QStringLiteral("%1x%2").arg(across).arg(down);
+            return std::holds_alternative<cli::MakeOptions>(cli::ParseCommandLine(
+                {"quirkwall-make", "--shape", e.name, "--size", size, "-o", "m.svg"}));
+        };
+        const int low = e.smallestAcross, high = e.largestAcross;
+        const int lowDown = e.rings ? low : e.smallestDown,
+                  highDown = e.rings ? high : e.largestDown;
+        EXPECT_TRUE(taken(low, lowDown)) << e.name;
+        EXPECT_TRUE(taken(high, highDown)) << e.name;
+        EXPECT_FALSE(taken(low - 1, lowDown)) << e.name;
+        EXPECT_FALSE(taken(high + 1, highDown)) << e.name;
+        if (!e.rings) {
+            EXPECT_FALSE(taken(low, lowDown - 1)) << e.name;
+            EXPECT_FALSE(taken(high, highDown + 1)) << e.name;
+        }
+        const auto defaults =
+            cli::ParseCommandLine({"quirkwall-make", "--shape", e.name, "-o", "m.svg"});
+        ASSERT_TRUE(std::holds_alternative<cli::MakeOptions>(defaults)) << e.name;
+        EXPECT_EQ(std::get<cli::MakeOptions>(defaults).columns, e.defaultAcross) << e.name;
+        EXPECT_EQ(std::get<cli::MakeOptions>(defaults).rows, e.defaultDown) << e.name;
     }
 }
 
