@@ -20,12 +20,14 @@ int main(int argc, char** argv) {
         qw::ReadStartOptions(app);
         return 0;
     }
-    if (const std::optional<std::string> unreachable = qw::UnreachableDisplayMessage(argc, argv)) {
+    std::string answeringXDisplay;
+    if (const std::optional<std::string> unreachable =
+            qw::UnreachableDisplayMessage(argc, argv, &answeringXDisplay)) {
         std::fprintf(stderr, "%s\n", unreachable->c_str());
         return 1;
     }
     qw::IgnoreFileSizeLimitSignal();
-    qw::ChooseWindowSystem();
+    qw::ChooseWindowSystem(answeringXDisplay);
     QApplication app(argc, argv);
     qw::NameTheProgram();
     const qw::StartOptions options = qw::ReadStartOptions(app);

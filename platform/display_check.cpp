@@ -87,14 +87,18 @@ bool WaylandDisplayReachable(const std::string& name) {
     return reached;
 }
 
-std::optional<std::string> UnreachableDisplayMessage(int argc, char** argv) {
+std::optional<std::string> UnreachableDisplayMessage(int argc, char** argv,
+                                                     std::string* answeringXDisplay) {
     std::string tried;
     for (const std::string& platform : PlatformsToTry(argc, argv)) {
         std::string what;
         if (StartsWith(platform, "xcb")) {
             std::string name = OptionValue(argc, argv, "display");
             if (name.empty()) name = Environment("DISPLAY");
-            if (XDisplayReachable(name)) return std::nullopt;
+            if (XDisplayReachable(name)) {
+                if (answeringXDisplay) *answeringXDisplay = name;
+                return std::nullopt;
+            }
             what = name.empty() ? "the X display that DISPLAY names, but DISPLAY is not set"
                                 : "the X display " + Quoted(name);
         } else if (StartsWith(platform, "wayland")) {

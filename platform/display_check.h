@@ -21,7 +21,9 @@ bool XDisplayReachable(const std::string& name);
 bool WaylandDisplayReachable(const std::string& name);
 
 // Null when one of the platforms to try needs no display or reaches its display; else the one
-// line to print, naming the displays tried.
-std::optional<std::string> UnreachableDisplayMessage(int argc, char** argv);
+// line to print, naming the displays tried. Where it is an X display that answered, its name goes
+// into `answeringXDisplay` (when given), so that nobody needs to connect to it again to know.
+std::optional<std::string> UnreachableDisplayMessage(int argc, char** argv,
+                                                     std::string* answeringXDisplay = nullptr);
 
 }  // namespace qw

@@ -117,15 +117,19 @@ Shell::~Shell() {
 
 void Shell::Start() {
     SplashSteps steps;
-    steps.loadSettings = [this] { LoadSettings(state_, alerts(), SettingsPath()); };
+    steps.loadSettings = [this] {
+        // The messages of the load carry the application's icon; the splash on the screen
+        // already carries its own.
+        GiveTheApplicationItsIcon();
+        LoadSettings(state_, alerts(), SettingsPath());
+    };
     steps.playStartupSound = [this] { PlayStartupSound(state_.soundOn, sound()); };
     steps.dismissed = [this] { DismissSplash(); };
     splash_ = new SplashWindow(state_, sound(), std::move(steps));
     splash_->setAttribute(Qt::WA_DeleteOnClose);
-    // The splash's window is made with its own icon only; the messages of its load carry the
-    // application's.
+    // The splash's window is made before the application carries an icon, and is given its own
+    // once it is on the screen.
     splash_->winId();
-    GiveTheApplicationItsIcon();
     splash_->Load();
     // The splash is painted and waits for OK (or has already closed): the main window is built
     // now, off the way to the first window on screen.

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "assets/button_faces.h"
 #include "assets/shipped_files.h"
@@ -61,6 +64,32 @@ void DrawLogo(PictureBox& box, BltWork& work, const char* imageFile, const char*
     box.update();
 }
 
+// Waits for `window`'s first exposure, which paints it, at most kLongestExposeWaitMs; user input
+// stays queued. A window system that exposes a window only some time after it is mapped (X11:
+// the expose comes from the server) would otherwise see the window's first paint only at the
+// next pass of the event loop, after whatever the caller does next.
+void PaintOnceExposed(QWidget& window) {
+    constexpr int kLongestExposeWaitMs = 500;
+    QWindow* shown = window.windowHandle();
+    if (!shown || shown->isExposed()) {
+        window.repaint();
+        return;
+    }
+    // The window paints itself as it handles the expose; the loop ends after that.
+    struct ExposeWatcher : QObject {
+        QEventLoop loop;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+                loop.quit();
+            return false;
+        }
+    } watcher;
+    shown->installEventFilter(&watcher);
+    QTimer::singleShot(kLongestExposeWaitMs, &watcher.loop, &QEventLoop::quit);
+    watcher.loop.exec(QEventLoop::ExcludeUserInputEvents);
+    shown->removeEventFilter(&watcher);
+}
+
 }  // namespace
 
 int CentredEdge(int screenTwips, int windowTwips) { return (screenTwips - windowTwips) / 2; }
@@ -82,7 +111,6 @@ SplashWindow::SplashWindow(ProgramState& state, SoundPlayer& clickSound, SplashS
     setWindowTitle(QString());
     // No caption on the screen; assistive tools call the window by the title it shows.
     setAccessibleName(QString::fromUtf8(kSplashTitleText));
-    setWindowIcon(ProgramIcon());
     setFixedSize(TwipsSize(kSplashLayout.width, kSplashLayout.height));
     const QFont windowFont = WindowFont();
     const QFont noticeFont = LabelFont();
@@ -135,9 +163,13 @@ void SplashWindow::Load() {
     const int top =
         CentredEdge(static_cast<int>(PixelsToTwipsY(area.height())), kSplashLayout.height);
     move(area.topLeft() + TwipsPoint(left, top));
-    // Shown, and painted at once rather than at the next pass of the event loop.
+    // Shown, and painted as soon as the window system has put it on the screen, before the
+    // settings are read.
     show();
-    repaint();
+    PaintOnceExposed(*this);
+    // The program's icon is not drawn in the window: it is decoded, and handed to the window
+    // system in every size, once the window is on the screen.
+    setWindowIcon(ProgramIcon());
     // The sound on, the default settings text and the default window place, before the
     // settings file can change them.
     ApplyStartupDefaults(state_);

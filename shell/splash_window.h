@@ -55,7 +55,8 @@ class SplashWindow : public QWidget {
     SplashWindow(ProgramState& state, SoundPlayer& clickSound, SplashSteps steps);
     ~SplashWindow() override;
 
-    // Form_Load: centres and shows the window, gives the state its start-up defaults, reads the
+    // Form_Load: centres and shows the window, painted on the screen before anything else is
+    // done, and gives it the program's icon; gives the state its start-up defaults, reads the
     // settings, draws the logos, processes pending events once and plays the start-up sound.
     // Input that reaches the splash before this returns is discarded, so OK answers only once
     // the splash waits for it.

@@ -26,9 +26,12 @@ QByteArray PlatformToAsk(const QByteArray& chosen, const QByteArray& display,
     return {};
 }
 
-void ChooseWindowSystem() {
-    const QByteArray platform =
-        PlatformToAsk(qgetenv(kPlatformVariable), qgetenv("DISPLAY"), XDisplayAnswers);
+void ChooseWindowSystem(const std::string& answeringXDisplay) {
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray platform = PlatformToAsk(qgetenv(kPlatformVariable), display, [&] {
+        return (!answeringXDisplay.empty() && display == answeringXDisplay.c_str()) ||
+               XDisplayAnswers();
+    });
     if (!platform.isEmpty()) qputenv(kPlatformVariable, platform);
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <string>
 
 namespace qw {
 
@@ -16,8 +17,9 @@ QByteArray PlatformToAsk(const QByteArray& chosen, const QByteArray& display,
                          const std::function<bool()>& xDisplayAnswers);
 
 // Puts PlatformToAsk's answer for this process into QT_QPA_PLATFORM. Call before the
-// application object is made.
-void ChooseWindowSystem();
+// application object is made. An X display that has just answered (`answeringXDisplay`, a
+// DISPLAY value) is taken to answer without a second connection.
+void ChooseWindowSystem(const std::string& answeringXDisplay = {});
 
 // Whether the window system named `platformName` (QGuiApplication::platformName) tells the
 // program where its windows are and lets it place them. Wayland does neither: a window there

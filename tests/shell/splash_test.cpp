@@ -100,9 +100,6 @@ TEST_F(SplashTest, ControlsSitAtTheirPlacesWithTheirTexts) {
                  (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     EXPECT_EQ(s.windowType(), Qt::Window) << "a window of its own, shown in the task bar";
     EXPECT_TRUE(s.windowTitle().isEmpty());
-    EXPECT_EQ(
-        s.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_RGB32),
-        QPixmap::fromImage(ProgramIconImage()).toImage().convertToFormat(QImage::Format_RGB32));
 
     auto* frame = s.findChild<QFrame*>("Frame1");
     ASSERT_NE(frame, nullptr);
@@ -217,7 +214,8 @@ TEST(CentredEdge, HalvesTheWholeTwipDifferenceCutTowardZero) {
         EXPECT_EQ(CentredEdge(c.screen, c.window), c.edge) << c.screen << " - " << c.window;
 }
 
-TEST_F(SplashTest, LoadCentresAndShowsTheWindowOnTheScreen) {
+// Shown, the splash carries the program's icon.
+TEST_F(SplashTest, LoadCentresAndShowsTheWindowOnTheScreenWithTheProgramsIcon) {
     SplashWindow& s = Make();
     s.Load();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -226,6 +224,10 @@ TEST_F(SplashTest, LoadCentresAndShowsTheWindowOnTheScreen) {
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.pos(), screen.topLeft() + TwipsPoint(left, top));
     EXPECT_FALSE(s.loading());
+    EXPECT_TRUE(s.testAttribute(Qt::WA_SetWindowIcon)) << "an icon of its own";
+    EXPECT_EQ(
+        s.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_RGB32),
+        QPixmap::fromImage(ProgramIconImage()).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // Defaults, then the settings (over the visible splash, before any logo is drawn), then the
@@ -671,6 +673,29 @@ TEST_F(ProgramStart, TheSplashIsPaintedWithoutLoadingAnImageFormatPlugin) {
                 drawn += image.pixel(x, y) != box->background().rgb();
         EXPECT_GT(drawn, 0) << "logo " << n << " drawn";
     }
+}
+
+// The icon is not drawn in the splash: it is decoded and handed to the window system once the
+// splash has been painted, and is there, the splash's and the application's, once it has loaded.
+TEST_F(ProgramStart, TheSplashIsPaintedBeforeItIsGivenTheIcon) {
+    WriteSettings(" 0 ");
+    QGuiApplication::setWindowIcon(QIcon());
+    SetUpShell();
+    bool splashIconAtFirstPaint = true;
+    bool applicationIconAtFirstPaint = true;
+    {
+        FirstPaintWatcher watcher(QStringLiteral("Form1"), [&] {
+            splashIconAtFirstPaint = shell_->splash()->testAttribute(Qt::WA_SetWindowIcon);
+            applicationIconAtFirstPaint = !QGuiApplication::windowIcon().isNull();
+        });
+        shell_->Start();
+        ASSERT_TRUE(watcher.seen()) << "the splash was painted during its load";
+    }
+    EXPECT_FALSE(splashIconAtFirstPaint);
+    EXPECT_FALSE(applicationIconAtFirstPaint);
+    EXPECT_TRUE(shell_->splash()->testAttribute(Qt::WA_SetWindowIcon));
+    EXPECT_EQ(shell_->splash()->windowIcon().cacheKey(), ProgramIcon().cacheKey());
+    EXPECT_EQ(QGuiApplication::windowIcon().cacheKey(), ProgramIcon().cacheKey());
 }
 
 // Qt gives a window made while the application has an icon that icon and then the window's

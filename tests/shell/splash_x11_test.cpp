@@ -1,16 +1,21 @@
-// The start-up as the X server shows it: the splash leaves the screen before the main window
-// comes up, whichever way the splash is closed.
+// The start-up as the X server shows it: the splash is painted on the screen before it reads
+// its settings, and leaves the screen before the main window comes up, whichever way the splash
+// is closed.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "settings/settings_file.h"
 #include "shell/application.h"
+#include "shell/splash_window.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/shell/x11_screen.h"
 
@@ -98,6 +103,35 @@ class SplashOnScreen : public ::testing::Test {
         EXPECT_EQ(at(splashId, true), end) << "the splash came back";
     }
 };
+
+// The splash is on the screen, painted, before it reads its settings (whose messages come over
+// it) and before it draws its logos: the window as the X server holds it, read on the program's
+// own connection after everything it sent, is the window as drawn, its labels and OK button
+// included.
+TEST(SplashOnScreenAtOnce, ItIsPaintedBeforeItsSettingsAreRead) {
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ProgramState state;
+    EventLog log;
+    LoggingSound click{log};
+    SplashWindow* splash = nullptr;
+    QImage onScreen;
+    QImage drawn;
+    SplashSteps steps;
+    steps.loadSettings = [&] {
+        onScreen = splash->screen()
+                       ->grabWindow(splash->winId())
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
+        drawn = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto owned = std::make_unique<SplashWindow>(state, click, steps);
+    splash = owned.get();
+    splash->Load();
+    ASSERT_FALSE(drawn.isNull()) << "the settings were not read";
+    ASSERT_EQ(onScreen.size(), drawn.size());
+    EXPECT_TRUE(onScreen == drawn)
+        << "the splash was not on the screen when the settings were read";
+}
 
 TEST_F(SplashOnScreen, ClosedByOkItIsUnmappedBeforeTheMainWindowIsMapped) {
     CheckTheSplashGoesFirst(Closing::Ok);
