@@ -140,6 +140,24 @@ TEST_F(ShapeFiles, SvgPicturesAndPdfHoldOnePerfectMazeAndItsRoute) {
             }
 }
 
+TEST_F(ShapeFiles, EveryKindThatCarvesAnyGraphMakesEachShapeItsOwnWay) {
+    for (const ShapeCase& c : Cases()) {
+        std::set<std::vector<char>> mazes;
+        for (const char* kind : {"backtracker", "prim", "kruskal", "wilson", "hunt-and-kill"}) {
+            const std::string what = std::string(c.shape) + " " + kind;
+            const RunResult r = Make({"--shape", c.shape, "--size", c.size, "--kind", kind,
+                                      "--seed", "8", "-o", "m.svg"});
+            ASSERT_EQ(r.status, 0) << what << ": " << r.err.toStdString();
+            const ShapeReading read = ReadShapeSvg(Bytes("m.svg"), *c.cells);
+            maze::MazeGraph g;
+            EXPECT_EQ(MazeFault(read, c, g), "") << what;
+            mazes.insert(read.closed);
+        }
+        // The same seed carves another maze with each kind.
+        EXPECT_EQ(mazes.size(), 5u) << c.shape;
+    }
+}
+
 TEST_F(ShapeFiles, CirclesRingWallsAreArcsAndStraightRunsAreWhole) {
     // A closed ring is one path of arcs; no two drawn lines touch end to end on one line.
     const RunResult r = Make({"--shape", "circle", "--size", "4", "--seed", "3", "-o", "c.svg"});
