@@ -15,6 +15,7 @@
 #include "maze/rectangle.h"
 #include "maze/route.h"
 #include "maze/solver_runs.h"
+#include "tests/maze/graph_checks.h"
 
 namespace qw::maze {
 namespace {
@@ -31,15 +32,7 @@ MazeGraph CarvedRectangle(int side, Carver carver, std::uint64_t seed) {
     return g;
 }
 
-// Another shape's mazes as quirkwall-make makes them: carved, then the ways in and out drawn.
-MazeGraph CarvedOn(const std::shared_ptr<const MazeShape>& shape, Carver carver,
-                   std::uint64_t seed) {
-    MazeGraph g(shape);
-    MazeRandom random(seed);
-    Carve(g, carver, random);
-    OpenShapeWays(g, random);
-    return g;
-}
+using test::CarvedOn;
 
 constexpr int kMazesPerLevel = 20;
 constexpr int kWalksPerMaze = 30;

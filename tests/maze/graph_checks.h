@@ -4,9 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "maze/carving.h"
 #include "maze/maze_graph.h"
+#include "maze/other_shapes.h"
 
 namespace qw::test {
+
+// A maze of `shape` as quirkwall-make makes it: carved by `carver` from `seed`, then its ways in
+// and out drawn.
+inline maze::MazeGraph CarvedOn(const std::shared_ptr<const maze::MazeShape>& shape,
+                                maze::Carver carver, std::uint64_t seed) {
+    maze::MazeGraph g(shape);
+    maze::MazeRandom random(seed);
+    maze::Carve(g, carver, random);
+    maze::OpenShapeWays(g, random);
+    return g;
+}
 
 // Empty when the open walls between cells form a spanning tree of the graph (every cell reached
 // from every other by exactly one way) and the only open walls of the border are the entrance's

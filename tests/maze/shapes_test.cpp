@@ -79,14 +79,7 @@ TEST(Shapes, CellsAndWallsFitTogether) {
 constexpr Carver kAnyGraphCarvers[] = {Carver::Backtracker, Carver::Prim, Carver::Kruskal,
                                        Carver::Wilson, Carver::HuntAndKill};
 
-MazeGraph CarvedOn(const std::shared_ptr<const MazeShape>& shape, Carver carver,
-                   std::uint64_t seed) {
-    MazeGraph g(shape);
-    MazeRandom random(seed);
-    Carve(g, carver, random);
-    OpenShapeWays(g, random);
-    return g;
-}
+using test::CarvedOn;
 
 TEST(Shapes, EveryKindThatNeedsNoRowsCarvesThemIntoPerfectMazes) {
     for (const ShapeCase& s : kShapes)
