@@ -37,6 +37,7 @@
 #include "cli/page_plan.h"
 #include "cli/page_words.h"
 #include "cli/pdf_information.h"
+#include "cli/pdf_join.h"
 #include "cli/progress_bar.h"
 #include "engine/units.h"
 #include "maze/difficulty.h"
@@ -394,19 +395,20 @@ void PaintPageParts(QPainter& painter, const PagePlan& plan, const MakeOptions& 
     PaintTextLine(painter, plan.seedLine, seeds, kSeedTypeTwips, Qt::AlignRight);
 }
 
-// One item of the run in the order it is written: a page, drawn by the worker that makes its
-// maze (the pictures and text of a file) or painted when it is written (the pages of one PDF
-// document); or, for a PDF document of each maze, the whole document, drawn by the worker.
+// One item of the run in the order it is written, drawn by the worker that makes its maze: a
+// page (the pictures and text of a file), or a PDF document, of one maze or a part of the pages
+// of a larger one.
 struct PlannedPage {
     PageRef page;
-    bool drawnByWorker = false;
     std::vector<PageRef> document;
+    // For a part of a larger document: what the whole document says of itself, and its paper
+    // where it is not the run's.
+    std::shared_ptr<const PdfInformation> information;
+    const QPageLayout* layout = nullptr;
 };
 
-// An item as a worker prepared it: its maze and, for what the worker drew, its bytes (`drawn`
-// false when the encoder refused them).
+// An item as a worker drew it: its bytes (`drawn` false when the encoder refused them).
 struct PreparedPage {
-    std::shared_ptr<SheetMaze> maze;
     QByteArray bytes;
     bool drawn = true;
 };
@@ -415,6 +417,14 @@ struct PreparedPage {
 bool PdfEach(const MakeOptions& o) {
     return o.format == Format::Pdf && o.output.contains(QLatin1String(kMazeNumberMark));
 }
+
+// The pages of a PDF document of many mazes are drawn in parts of this many sheets, each part a
+// document of its own, which the jobs draw side by side and which are then joined in order. The
+// same for any number of jobs, so that the file is too.
+constexpr std::size_t kSheetsPerPart = 8;
+
+// The pages of each part of a document of `pages`, `perPage` mazes to a sheet.
+std::vector<std::vector<PageRef>> DocumentParts(const std::vector<PageRef>& pages, int perPage);
 
 // The pages of the run, made on `jobs` threads a bounded window ahead of the page written, and
 // handed out in the order of the plan.
@@ -460,8 +470,7 @@ void PaintPages(QPagedPaintDevice& device, QPainter& painter, double scale,
         const std::vector<PageRef>& sheet = sheets[k];
         for (std::size_t i = 0; i < sheet.size() && !writing.Failed(); ++i) {
             const PageRef& page = sheet[i];
-            const std::shared_ptr<SheetMaze> maze =
-                writing.pages != nullptr ? writing.pages->Next().maze : maker.Get(page);
+            const std::shared_ptr<SheetMaze> maze = maker.Get(page);
             const HeadingParts heading =
                 numbered ? HeadingParts{{}, NumberHeading(page.number, page.answer)}
                          : maker.HeadingOf(page);
@@ -511,10 +520,10 @@ QString SvgDescription(const MakeOptions& o, std::uint64_t seed) {
            SizeName(o.columns, o.rows) + QStringLiteral(" cells");
 }
 
-// Writes `pages` as one PDF document on the paper of `layout`.
+// Writes `pages` as one PDF document on the paper of `layout`, saying `information` of itself.
 bool WritePdf(Writing& writing, const std::vector<PageRef>& pages, const MakeOptions& o,
-              const QPageLayout& layout, MazeMaker& maker) {
-    PdfInformationStamp stamp(writing.device, DocumentInformation(o, pages, maker));
+              const QPageLayout& layout, const PdfInformation& information, MazeMaker& maker) {
+    PdfInformationStamp stamp(writing.device, information);
     auto writer = std::make_unique<QPdfWriter>(&stamp);
     writer->setResolution(kTwipsPerInch);
     writer->setPageLayout(layout);
@@ -559,24 +568,32 @@ bool DrawSvg(QIODevice& device, const PageRef& page, SheetMaze& m, const Heading
     });
 }
 
-// Draws `page` in `format` into bytes, as the file of the page holds them.
+// Draws the item `planned` into bytes, as its file holds them: a PDF document, or a page in the
+// run's format.
 void DrawPage(PreparedPage& prepared, const PlannedPage& planned, const MakeOptions& o,
               const QPageLayout& layout, MazeMaker& maker, MemoryReserve& reserve) {
+    QBuffer buffer(&prepared.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!planned.document.empty()) {
+        ProgressBar silent(nullptr, false, 0);
+        Writing writing{buffer, silent, false, reserve};
+        prepared.drawn =
+            WritePdf(writing, planned.document, o, planned.layout ? *planned.layout : layout,
+                     planned.information ? *planned.information
+                                         : DocumentInformation(o, planned.document, maker),
+                     maker);
+        return;
+    }
     const PageRef& page = planned.page;
     const Format format = o.format;
     const AnswerLook look{o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour};
-    SheetMaze& m = *prepared.maze;
+    const std::shared_ptr<SheetMaze> maze = maker.Get(page);
+    SheetMaze& m = *maze;
     const HeadingParts heading = maker.HeadingOf(page);
     const std::uint64_t seed = maker.SeedOf(page.number);
-    QBuffer buffer(&prepared.bytes);
-    buffer.open(QIODevice::WriteOnly);
     switch (format) {
-        case Format::Pdf: {
-            ProgressBar silent(nullptr, false, 0);
-            Writing writing{buffer, silent, false, reserve};
-            prepared.drawn = WritePdf(writing, planned.document, o, layout, maker);
-            return;
-        }
+        case Format::Pdf:
+            return;  // documents are drawn above
         case Format::Svg:
             if (m.shape != MazeShapeKind::Rect) {
                 prepared.bytes = ShapeSheetSvg(
@@ -613,16 +630,53 @@ PageStream::PageStream(std::vector<PlannedPage> plan, const MakeOptions& o,
       work_(plan_.size(), o.jobs, WindowFor(o.jobs),
             [this, &o, &layout, &maker, &reserve](std::size_t i) {
                 const PlannedPage& planned = plan_[i];
-                PreparedPage prepared{maker.Get(planned.page), {}, true};
-                if (planned.drawnByWorker) DrawPage(prepared, planned, o, layout, maker, reserve);
+                PreparedPage prepared;
+                DrawPage(prepared, planned, o, layout, maker, reserve);
                 return prepared;
             }) {}
 
+std::vector<std::vector<PageRef>> DocumentParts(const std::vector<PageRef>& pages, int perPage) {
+    std::vector<std::vector<PageRef>> parts;
+    const std::vector<std::vector<PageRef>> sheets = Sheets(pages, perPage);
+    for (std::size_t k = 0; k < sheets.size(); ++k) {
+        if (k % kSheetsPerPart == 0) parts.emplace_back();
+        parts.back().insert(parts.back().end(), sheets[k].begin(), sheets[k].end());
+    }
+    return parts;
+}
+
+// The parts of a PDF document of `pages`, for the workers to draw on the paper of `layout`.
+void PlanDocumentParts(std::vector<PlannedPage>& plan, const std::vector<PageRef>& pages,
+                       const MakeOptions& o, const QPageLayout* layout, const MazeMaker& maker) {
+    const auto information =
+        std::make_shared<const PdfInformation>(DocumentInformation(o, pages, maker));
+    for (std::vector<PageRef>& part : DocumentParts(pages, o.perPage)) {
+        const PageRef first = part.front();
+        plan.push_back({first, std::move(part), information, layout});
+    }
+}
+
+// Writes the PDF document of `pages` from the parts the workers drew; false when one of them
+// could not be drawn. A document of one part is written as its writer made it.
+bool JoinParts(Writing& writing, const std::vector<PageRef>& pages, const MakeOptions& o) {
+    const std::vector<std::vector<PageRef>> parts = DocumentParts(pages, o.perPage);
+    PdfJoin join(writing.device);
+    for (const std::vector<PageRef>& part : parts) {
+        if (writing.Failed()) return true;
+        const PreparedPage drawn = writing.pages->Next();
+        if (!drawn.drawn) return false;
+        if (parts.size() == 1)
+            writing.device.write(drawn.bytes);
+        else if (!join.Add(drawn.bytes))
+            return false;
+        for (std::size_t k = 0; k < part.size(); ++k) writing.progress.Advance();
+    }
+    return parts.size() == 1 || join.Finish();
+}
+
 // Writes the pages of `file` in `format`; false when the encoder refused them.
-bool WriteFile(Writing& writing, const OutputFile& file, const MakeOptions& o,
-               const QPageLayout& layout, MazeMaker& maker) {
-    if (o.format == Format::Pdf && !PdfEach(o))
-        return WritePdf(writing, file.pages, o, layout, maker);
+bool WriteFile(Writing& writing, const OutputFile& file, const MakeOptions& o) {
+    if (o.format == Format::Pdf && !PdfEach(o)) return JoinParts(writing, file.pages, o);
     // Each page, or the document of a maze, is written as soon as it is drawn: memory stays the
     // same for any count.
     const bool document = o.format == Format::Pdf;
@@ -641,9 +695,9 @@ bool WriteFile(Writing& writing, const OutputFile& file, const MakeOptions& o,
 
 // Writes one file completely or not at all (a stream as far as it takes it); on failure returns
 // why.
-std::optional<QString> Emit(const OutputFile& file, const MakeOptions& o, const QPageLayout& layout,
-                            MazeMaker& maker, ProgressBar& progress, const CommandStreams& streams,
-                            MemoryReserve& reserve, PageStream& pages) {
+std::optional<QString> Emit(const OutputFile& file, const MakeOptions& o, ProgressBar& progress,
+                            const CommandStreams& streams, MemoryReserve& reserve,
+                            PageStream& pages) {
     std::fflush(streams.out);
     auto opened = OutputTarget::Open(file.name, fileno(streams.out));
     if (const auto* why = std::get_if<QString>(&opened)) return *why;
@@ -651,7 +705,7 @@ std::optional<QString> Emit(const OutputFile& file, const MakeOptions& o, const 
     const bool sharesTerminal = streams.outIsTerminal && IsStandardOutput(file.name);
     Writing writing{target.device(), progress, sharesTerminal,
                     reserve,         &pages,   static_cast<const CheckedOutput*>(&target.device())};
-    if (!WriteFile(writing, file, o, layout, maker) && !target.failure())
+    if (!WriteFile(writing, file, o) && !target.failure())
         return target.Message(Messages::tr("the pages could not be drawn"));
     return target.Finish();
 }
@@ -693,14 +747,13 @@ QPageLayout PrintLayout(const MakeOptions& o, const PrintTarget& target) {
 }
 
 // The same pages as the PDF of the run, sent to the default printer as one job.
-std::optional<QString> Print(const MakeOptions& o, const PrintTarget& target, MazeMaker& maker,
-                             ProgressBar& progress, MemoryReserve& reserve, PageStream& pages) {
-    const QPageLayout layout = PrintLayout(o, target);
+std::optional<QString> Print(const MakeOptions& o, const PrintTarget& target, ProgressBar& progress,
+                             MemoryReserve& reserve, PageStream& pages) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     const QString printer = QString::fromStdString(target.printer);
     Writing writing{pdf, progress, false, reserve, &pages};
-    if (!WritePdf(writing, AllPages(o), o, layout, maker))
+    if (!JoinParts(writing, AllPages(o), o))
         return Messages::tr("cannot print on '%1': the pages could not be drawn").arg(printer);
     const std::atomic<bool> cancel{false};
     JobProgress sent;
@@ -793,25 +846,27 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
         return kExitFailure;
     }
     const QPageLayout layout = PlanFor(o, QPageSize(o.page)).layout;
+    const QPageLayout printLayout = o.print ? PrintLayout(o, target) : layout;
     std::vector<PlannedPage> plan;
     for (const OutputFile& f : files) {
         if (PdfEach(o))
-            plan.push_back({f.pages.front(), true, f.pages});
+            plan.push_back({f.pages.front(), f.pages, nullptr, nullptr});
+        else if (o.format == Format::Pdf)
+            PlanDocumentParts(plan, f.pages, o, nullptr, maker);
         else
-            for (const PageRef& page : f.pages) plan.push_back({page, o.format != Format::Pdf, {}});
+            for (const PageRef& page : f.pages) plan.push_back({page, {}, nullptr, nullptr});
     }
-    if (o.print)
-        for (const PageRef& page : AllPages(o)) plan.push_back({page, false, {}});
+    if (o.print) PlanDocumentParts(plan, AllPages(o), o, &printLayout, maker);
     PageStream pages(std::move(plan), o, layout, maker, reserve);
     for (const OutputFile& f : files) {
-        if (const auto why = Emit(f, o, layout, maker, progress, streams, reserve, pages)) {
+        if (const auto why = Emit(f, o, progress, streams, reserve, pages)) {
             progress.Finish();
             Say(streams.err, *why);
             return kExitFailure;
         }
     }
     if (o.print) {
-        if (const auto why = Print(o, target, maker, progress, reserve, pages)) {
+        if (const auto why = Print(o, target, progress, reserve, pages)) {
             progress.Finish();
             Say(streams.err, *why);
             return kExitFailure;

@@ -42,6 +42,8 @@ TEST_F(Jobs, EveryFormatIsTheSameForAnyNumberOfJobs) {
         {"four mazes a page",
          {"--count", "11", "--answer-key", "--per-page", "4", "--name-line", "--answer-style",
           "line", "-o", "sheets.pdf"}},
+        {"one PDF of many parts, a part holding puzzles and answers",
+         {"--count", "45", "--answer-key", "--per-page", "2", "--title", "T", "-o", "many.pdf"}},
         {"SVG pictures", {"--count", "6", "--answer-key", "--title", "T", "-o", "m%n.svg"}},
         {"PNG pictures", {"--count", "6", "--answer-key", "--title", "T", "-o", "m%n.png"}},
         {"BMP pictures", {"--count", "6", "--answer-key", "-o", "m%n.bmp"}},
@@ -76,6 +78,38 @@ TEST_F(Jobs, EveryFormatIsTheSameForAnyNumberOfJobs) {
             }
         }
     }
+}
+
+// One PDF is drawn in parts side by side and the parts are joined: each page shows what the
+// same maze's page shows in a PDF of its own, drawn by one writer, puzzles first and then the
+// answers in the same order, and the joined file passes qpdf's check.
+TEST_F(Jobs, EveryPageOfOnePdfRendersAsTheSameMazeDrawnAlone) {
+    constexpr int kMazes = 21;
+    constexpr int kDpi = 40;
+    const QStringList run{
+        "--size", "25x18", "--seed", "41", "-q", "--answer-key", "--count", QString::number(kMazes),
+        "--jobs", "4"};
+    const RunResult joined = Make(run + QStringList{"-o", "all.pdf"});
+    ASSERT_EQ(joined.status, 0) << joined.err.toStdString();
+    const RunResult alone = Make(run + QStringList{"-o", "m%n.pdf"});
+    ASSERT_EQ(alone.status, 0) << alone.err.toStdString();
+
+    const RunResult check = RunProgram("qpdf", {"--check", Path("all.pdf")}, dir_.path());
+    EXPECT_EQ(check.status, 0) << check.out.toStdString() << check.err.toStdString();
+    EXPECT_TRUE(check.out.contains("No syntax or stream encoding errors"))
+        << check.out.toStdString();
+
+    const std::vector<QImage> pages = RenderPdf(Path("all.pdf"), kDpi, true);
+    ASSERT_EQ(pages.size(), 2u * kMazes);
+    for (int k = 1; k <= kMazes; ++k) {
+        const std::vector<QImage> own =
+            RenderPdf(Path(QStringLiteral("m%1.pdf").arg(k, 2, 10, QChar('0'))), kDpi, true);
+        ASSERT_EQ(own.size(), 2u) << k;
+        EXPECT_TRUE(pages[static_cast<std::size_t>(k - 1)] == own[0]) << "puzzle " << k;
+        EXPECT_TRUE(pages[static_cast<std::size_t>(kMazes + k - 1)] == own[1]) << "answer " << k;
+    }
+    // Different mazes look different at this resolution, or the comparison would show nothing.
+    EXPECT_FALSE(pages[0] == pages[1]);
 }
 
 // Standard output and the measures, which are written as the run goes.

@@ -43,25 +43,28 @@ class Printing : public ProgramTest {
 TEST_F(Printing, SamePagesGoToTheDefaultPrinter) {
     const QStringList before = Pdfs(out_);
     // A maze taller than wide: its pages stand upright, as the queue's paper does (a queue
-    // turns pages printed across onto its upright paper).
-    const RunResult r = Make({"--size", "12x16", "--count", "2", "--seed", "61", "--answer-key",
-                              "--print", "--page", "A4"},
+    // turns pages printed across onto its upright paper). Ten pages: the document is drawn in
+    // two parts, joined before it is sent.
+    constexpr int kMazes = 5;
+    const RunResult r = Make({"--size", "12x16", "--count", QString::number(kMazes), "--seed", "61",
+                              "--answer-key", "--print", "--page", "A4"},
                              env_);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_TRUE(Files().isEmpty()) << "printing alone writes no file";
     const QStringList pdfs = NewPdfs(before);
     ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_EQ(PdfInfo(pdfs.front(), "Pages"), "4");
+    EXPECT_EQ(PdfInfo(pdfs.front(), "Pages"), QString::number(2 * kMazes));
     const std::vector<QImage> pages = RenderPdf(pdfs.front(), 100);
-    ASSERT_EQ(pages.size(), 4u);
-    for (int i = 0; i < 4; ++i) {
-        const ProgramState s = SeededMaze(12, 16, 61 + i % 2);
+    ASSERT_EQ(pages.size(), 2u * kMazes);
+    for (int i = 0; i < 2 * kMazes; ++i) {
+        const ProgramState s = SeededMaze(12, 16, 61 + i % kMazes);
         const WallReading read = ReadWalls(pages[static_cast<std::size_t>(i)], 12, 16);
         ASSERT_EQ(read.fault, "") << "page " << i + 1;
         EXPECT_TRUE(*read.walls == WallsOf(s)) << "page " << i + 1;
         const BarMap bars = ReadBars(pages[static_cast<std::size_t>(i)], read.frame);
-        EXPECT_TRUE(bars == (i >= 2 ? RouteBars(s) : BarMap(bars.size(), 0))) << "page " << i + 1;
+        EXPECT_TRUE(bars == (i >= kMazes ? RouteBars(s) : BarMap(bars.size(), 0)))
+            << "page " << i + 1;
     }
 }
 

@@ -192,9 +192,9 @@ QByteArray OnTerminal(const QString& workingDir, const QStringList& arguments) {
 }
 
 TEST_F(Terminal, LongWorkShowsABarUnlessQuiet) {
-    // About two seconds of work: 160 pages.
-    const QStringList work{"--size", "180x180",      "--count", "80",      "--seed",
-                           "1",      "--answer-key", "-o",      "long.pdf"};
+    // About two seconds of work: 160 pages, on one job.
+    const QStringList work{"--size",       "180x180", "--count",  "80",     "--seed", "1",
+                           "--answer-key", "-o",      "long.pdf", "--jobs", "1"};
     const QByteArray shown = OnTerminal(dir_.path(), work);
     EXPECT_TRUE(shown.contains("/160")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("\r[")) << shown.toStdString();

@@ -40,12 +40,14 @@ class ProgramTest : public ::testing::Test {
     QTemporaryDir dir_;
 };
 
-// The pages of a PDF rendered by pdftoppm at `dpi`, without smoothing so that lines stay black.
-inline std::vector<QImage> RenderPdf(const QString& pdf, int dpi) {
+// The pages of a PDF rendered by pdftoppm at `dpi`, without smoothing so that lines stay black
+// unless `smooth`.
+inline std::vector<QImage> RenderPdf(const QString& pdf, int dpi, bool smooth = false) {
     QTemporaryDir out;
     QProcess p;
-    p.start("pdftoppm", {"-q", "-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-png",
-                         pdf, out.filePath("page")});
+    const QString aa = smooth ? "yes" : "no";
+    p.start("pdftoppm", {"-q", "-r", QString::number(dpi), "-aa", aa, "-aaVector", aa, "-png", pdf,
+                         out.filePath("page")});
     std::vector<QImage> pages;
     if (!p.waitForFinished(120000) || p.exitCode() != 0) return pages;
     for (const QString& name : QDir(out.path()).entryList({"page*.png"}, QDir::Files, QDir::Name))

@@ -318,21 +318,24 @@ TEST_F(Memory, RunningOutEndsWithStatusOneAndAMessage) {
     // From there up, every format of large mazes either fits or fails with one line; none ends
     // any other way, and the smallest limits fail.
     // One job makes and draws everything itself; with several, memory also runs out in the
-    // threads that make and draw the mazes ahead of the writing.
+    // threads that make and draw the mazes ahead of the writing. One PDF of five mazes and their
+    // answers is drawn in two parts, which are then joined.
     struct Case {
         const char* name;
         const char* jobs;
+        const char* count = "3";
     };
-    for (const Case& c :
-         {Case{"m%n.pdf", "1"}, Case{"m%n.svg", "1"}, Case{"m%n.png", "1"}, Case{"m%n.txt", "1"},
-          Case{"m%n.pdf", "7"}, Case{"m%n.png", "7"}, Case{"m%n.txt", "7"}}) {
+    for (const Case& c : {Case{"m%n.pdf", "1"}, Case{"m%n.svg", "1"}, Case{"m%n.png", "1"},
+                          Case{"m%n.txt", "1"}, Case{"m.pdf", "1", "5"}, Case{"m%n.pdf", "7"},
+                          Case{"m%n.png", "7"}, Case{"m%n.txt", "7"}, Case{"m.pdf", "7", "5"}}) {
         const char* name = c.name;
         bool failed = false;
         for (long kib = high; kib < high + 160'000; kib += 16'000) {
-            const LimitedRun run = RunLimited(kib,
-                                              {"--size", "180x180", "--count", "3", "--answer-key",
-                                               "-q", "-o", name, "--seed", "1", "--jobs", c.jobs},
-                                              dir_.path());
+            const LimitedRun run =
+                RunLimited(kib,
+                           {"--size", "180x180", "--count", c.count, "--answer-key", "-q", "-o",
+                            name, "--seed", "1", "--jobs", c.jobs},
+                           dir_.path());
             const std::string what =
                 std::string(name) + ", jobs " + c.jobs + ", under " + std::to_string(kib) + " KiB";
             ASSERT_TRUE(run.status == 0 || run.status == 1) << what << ": " << run.status;
@@ -347,7 +350,7 @@ TEST_F(Memory, RunningOutEndsWithStatusOneAndAMessage) {
         EXPECT_TRUE(failed) << name << ", jobs " << c.jobs << ": memory never ran out";
     }
     // Nothing half-written is left: only whole files of the runs that fitted.
-    const QRegularExpression whole("^m[0-9](-answer)?\\.(pdf|svg|png|txt)$");
+    const QRegularExpression whole("^m[0-9]?(-answer)?\\.(pdf|svg|png|txt)$");
     for (const QString& file : Files())
         EXPECT_TRUE(whole.match(file).hasMatch()) << file.toStdString();
     // Running out of memory while the fonts were read left the machine's fonts as they were.

@@ -51,9 +51,10 @@ if grep -v "${outside[@]}" "$WORK/contents" | grep -q .; then
 fi
 
 # Dependencies read from the libraries: Qt's widgets; the print system's and the sound server's
-# clients, which only the modules link to. The page is drawn without Qt's printing.
+# clients, which only the modules link to; libqpdf, with which quirkwall-make joins the parts of
+# a document. The page is drawn without Qt's printing.
 depends=$(dpkg-deb -f "$DEB" Depends)
-for library in libqt6widgets6 libcups2 libpulse0 libc6; do
+for library in libqt6widgets6 libcups2 libpulse0 libqpdf29 libc6; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 
