@@ -133,7 +133,8 @@ std::optional<FirstPaint> TimeToFirstPaint(const std::string& display,
     Window timed = 0;
     double mapped = 0;
     std::optional<FirstPaint> result;
-    while (pid > 0 && !result && SecondsSince(start) < limitSeconds) {
+    while (pid > 0 && SecondsSince(start) < limitSeconds) {
+        if (result && SecondsSince(start) - result->settledSeconds >= kSettledSeconds) break;
         if (!XPending(x)) {
             pollfd fd{ConnectionNumber(x), POLLIN, 0};
             poll(&fd, 1, 5);
@@ -153,12 +154,17 @@ std::optional<FirstPaint> TimeToFirstPaint(const std::string& display,
             mapped = SecondsSince(start);
         } else if (e.type == damageEvent + XDamageNotify) {
             const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
+            // Every drawing is taken off the record at once, so that the next one is told too.
+            XDamageSubtract(x, d.damage, None, None);
             if (timed != 0 && d.drawable == timed) {
-                const auto [left, top] = places[timed];
-                result = FirstPaint{SecondsSince(start), mapped, d.geometry.width,
-                                    d.geometry.height,   left,   top};
-            } else {
-                XDamageSubtract(x, d.damage, None, None);
+                const double now = SecondsSince(start);
+                if (result) {
+                    result->settledSeconds = now;
+                } else {
+                    const auto [left, top] = places[timed];
+                    result = FirstPaint{now,  mapped, now, d.geometry.width, d.geometry.height,
+                                        left, top};
+                }
             }
         }
     }

@@ -28,14 +28,21 @@ class PrivateXServer {
 struct FirstPaint {
     double seconds = 0;        // from just before the program was started to its first paint
     double mappedSeconds = 0;  // to the window's mapping
-    int width = 0;             // the size of the window painted
+    // To the last drawing into that window before it stayed unchanged for kSettledSeconds: the
+    // window complete, where a program draws parts of its first window after its first paint.
+    double settledSeconds = 0;
+    int width = 0;  // the size of the window painted
     int height = 0;
     int x = 0;  // its place on the screen, as last configured before its first paint
     int y = 0;
 };
 
+// How long a window must stay undrawn after a drawing for that drawing to count as its last.
+inline constexpr double kSettledSeconds = 0.15;
+
 // Starts `argv` (argv[0] the program's path) in `workingDir` on `display`, waits for the first
-// top-level window it maps and for the first drawing into that window, then ends the program.
+// top-level window it maps, for the first drawing into that window and for the window to settle,
+// then ends the program.
 // Empty when no window was painted within `limitSeconds`.
 std::optional<FirstPaint> TimeToFirstPaint(const std::string& display,
                                            const std::vector<std::string>& argv,

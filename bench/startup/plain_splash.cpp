@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -20,13 +21,19 @@
 
 namespace {
 
+// A shipped bitmap, read as such by Qt's own reader: left to find the format by itself, the
+// reader would first load every image format plugin installed to ask each of them.
+QImage Bitmap(const char* name) {
+    QImageReader reader(qw::FindShippedFile(QString::fromLatin1(name)), "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 // One logo from its image and its mask.
 class Logo final : public QWidget {
   public:
     Logo(const char* image, const char* mask, QWidget* parent)
-        : QWidget(parent),
-          image_(qw::FindShippedFile(QString::fromLatin1(image))),
-          mask_(qw::FindShippedFile(QString::fromLatin1(mask))) {}
+        : QWidget(parent), image_(Bitmap(image)), mask_(Bitmap(mask)) {}
 
   protected:
     void paintEvent(QPaintEvent*) override {

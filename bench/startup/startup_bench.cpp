@@ -42,9 +42,11 @@ constexpr char kSoundOffSettings[] =
     " 0 \r\n";
 
 // The time to the first paint is the row's time; the time to the window's mapping is the
-// counter mapped_ms.
+// counter mapped_ms, and the time to its last drawing before it settled (the program's splash
+// with its logos, which it draws after its first paint) the counter settled_ms.
 void Time(benchmark::State& state, const std::vector<std::string>& argv) {
     double mappedMs = 0;
+    double settledMs = 0;
     for (auto _ : state) {
         const auto paint =
             qw::bench::TimeToFirstPaint(server->display(), argv, workingDir, kLimitSeconds);
@@ -54,8 +56,10 @@ void Time(benchmark::State& state, const std::vector<std::string>& argv) {
         }
         state.SetIterationTime(paint->seconds);
         mappedMs = paint->mappedSeconds * 1000;
+        settledMs = paint->settledSeconds * 1000;
     }
     state.counters["mapped_ms"] = mappedMs;
+    state.counters["settled_ms"] = settledMs;
 }
 
 // Each row: one start per repetition; its median, and its fastest and slowest start.
@@ -134,8 +138,18 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext(
         "first window", std::to_string(firstWidth) + " x " + std::to_string(firstHeight) + " at " +
                             std::to_string(firstLeft) + ", " + std::to_string(firstTop));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The starts of all rows are taken in a shuffled order, so that a change in the machine's
+    // load during the run falls on every row alike, not on the row that runs at that time.
+    std::vector<char*> args(argv, argv + argc);
+    const std::string interleavingFlag = "--benchmark_enable_random_interleaving";
+    std::string interleaving = interleavingFlag + "=true";
+    if (std::none_of(args.begin(), args.end(),
+                     [&](const char* a) { return std::string(a).rfind(interleavingFlag, 0) == 0; }))
+        args.push_back(interleaving.data());
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     x.reset();
