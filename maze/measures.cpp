@@ -27,11 +27,23 @@ int BranchDepth(const MazeGraph& g, CellId from, CellId root, std::vector<CellId
     return deepest;
 }
 
+// True when the corners of `cell`, and so its walls, run clockwise round it on the page (y
+// downwards); a cell without an outline is taken to.
+bool RunsClockwise(const Cell& cell) {
+    const std::vector<Point>& p = cell.outline;
+    double twiceArea = 0;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const Point a = p[k], b = p[(k + 1) % p.size()];
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    return p.size() < 3 || twiceArea > 0;
+}
+
 }  // namespace
 
 int WallFollowerSteps(const MazeGraph& g) {
     CellId here = g.entrance;
-    // The side of the cell it came in by; the hand goes to the wall after it, clockwise.
+    // The side of the cell it came in by.
     std::size_t came = 0;
     const std::vector<WallId>& first = g.CellAt(here).walls;
     for (std::size_t k = 0; k < first.size(); ++k)
@@ -40,9 +52,13 @@ int WallFollowerSteps(const MazeGraph& g) {
     // A perfect maze is walked in at most two passes of each wall.
     const int limit = 2 * g.WallCount() + 1;
     while (here != g.exit && steps < limit) {
-        const std::vector<WallId>& walls = g.CellAt(here).walls;
-        for (std::size_t turn = 1; turn <= walls.size(); ++turn) {
-            const WallId w = walls[(came + turn) % walls.size()];
+        const Cell& cell = g.CellAt(here);
+        const std::vector<WallId>& walls = cell.walls;
+        // The wall at the left hand is the next one clockwise from where it came in.
+        const std::size_t n = walls.size();
+        const std::size_t ahead = RunsClockwise(cell) ? 1 : n - 1;
+        for (std::size_t turn = 1; turn <= n; ++turn) {
+            const WallId w = walls[(came + turn * ahead) % n];
             const auto next = g.IsOpen(w) ? g.Across(w, here) : std::nullopt;
             if (!next) continue;
             const std::vector<WallId>& back = g.CellAt(*next).walls;

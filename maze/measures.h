@@ -34,7 +34,8 @@ struct MazeMeasures {
 };
 
 // The steps of a solver who goes in at the entrance and keeps its left hand on the wall until
-// it reaches the exit cell; the walls of every cell must run round it clockwise on the page.
+// it reaches the exit cell; the walls of every cell must run round it in the order of its
+// outline, either way.
 int WallFollowerSteps(const MazeGraph& g);
 // The mean steps of a random walk from the entrance cell to the exit cell, each step to a
 // neighbour through an open wall, all of them equally likely; `route` is the maze's route and

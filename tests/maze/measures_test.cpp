@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "maze/measures.h"
+#include "maze/other_shapes.h"
 #include "maze/rectangle.h"
 #include "maze/route.h"
 
@@ -74,6 +75,24 @@ TEST(Measures, OfAStraightCorridor) {
     EXPECT_EQ(m.branches, 0);
     EXPECT_EQ(m.meanBranchDepth, 0);
     EXPECT_EQ(m.turns, 0);
+}
+
+// A round maze of one ring, entered at the outer wall of cell 0 of the ring (the sector just
+// below the right on the page), which opens into the centre and into one neighbour, a dead end;
+// every other cell of the ring opens into the centre. Facing the centre from cell 0, the next
+// cell clockwise (cell 1) is at the left hand, the one before it (cell 5) at the right.
+TEST(WallFollower, KeepsItsLeftHandOnTheWallOfARoundMazeToo) {
+    for (const auto& [branch, steps] : {std::pair{1, 3}, {5, 1}}) {
+        MazeGraph g(CircleShape(1));
+        const auto ring = [](int j) { return static_cast<CellId>(1 + j); };
+        // A cell's first wall is its inner arc.
+        for (int j = 0; j < 6; ++j)
+            if (j != branch) g.Open(g.CellAt(ring(j)).walls.front());
+        g.Open(*g.WallBetween(ring(0), ring(branch)));
+        g.OpenWays(g.Shape().entranceWalls[0], std::nullopt, static_cast<CellId>(0));
+        ASSERT_EQ(g.entrance, ring(0));
+        EXPECT_EQ(WallFollowerSteps(g), steps) << "the dead end in cell " << branch;
+    }
 }
 
 }  // namespace
