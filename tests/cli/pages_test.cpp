@@ -143,11 +143,12 @@ TEST_F(ProgramTest, TheSeedStandsSmallInTheBottomRightCornerOfEveryPage) {
                 EXPECT_GE(seed.top(), page.size.height() - kMarginPoints) << what << " page " << n;
                 EXPECT_NEAR(seed.right(), page.size.width() - kMarginPoints, 2)
                     << what << " page " << n;
-                for (std::size_t i = 0; i < page.words.size(); ++i)
-                    if (i != at && i != at + 1)
-                        EXPECT_LT(seed.height(), page.words[i].box.height())
-                            << what << " page " << n << ": the seed not smaller than "
-                            << page.words[i].text.toStdString();
+                for (std::size_t i = 0; i < page.words.size(); ++i) {
+                    if (i == at || i == at + 1) continue;
+                    EXPECT_LT(seed.height(), page.words[i].box.height())
+                        << what << " page " << n << ": the seed not smaller than "
+                        << page.words[i].text.toStdString();
+                }
             }
         }
 }
