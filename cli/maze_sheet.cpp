@@ -26,6 +26,7 @@
 #include "maze/other_shapes.h"
 #include "maze/rectangle.h"
 #include "maze/route.h"
+#include "maze/way_marks.h"
 #include "render/canvas_surface.h"
 #include "render/maze_drawing.h"
 #include "render/painter_surface.h"
@@ -201,87 +202,11 @@ void PaintRouteLine(QPainter& painter, const SheetMaze& m, const Placement& p,
     painter.restore();
 }
 
-// The marks of the way in and out of a maze: an arrow pointing into the entrance at `entrance`
-// with "Start" under it, and one leaving the exit at `exit` with "Finish" under it, beside the
-// border, in the walls' pen. Their sizes are the kMark... twips, drawn at `perTwip` units of
-// the painter to a twip: 1 on a sheet, whose units are twips, and the pixels of a twip in a
-// picture, where the words are drawn unsmoothed so that they survive the turn to one bit a
-// pixel.
-class WayMarks {
-  public:
-    WayMarks(QPointF entrance, QPointF exit, double pen, double perTwip, bool smooth)
-        : entrance_(entrance),
-          exit_(exit),
-          pen_(pen),
-          arrow_(kMarkArrowTwips * perTwip),
-          gap_(std::max(2 * pen, kMarkGapTwips * perTwip)),
-          font_(HeadingFont(kMarkTypeTwips * perTwip, smooth)),
-          start_(PageWord(words::kStart)),
-          finish_(PageWord(words::kFinish)) {}
-
-    void Paint(QPainter& painter) const {
-        painter.save();
-        QPen line(Qt::black);
-        line.setWidthF(pen_);
-        line.setCapStyle(Qt::FlatCap);
-        painter.setPen(line);
-        PaintArrow(painter, entrance_ - QPointF(gap_ + arrow_, 0), entrance_ - QPointF(gap_, 0));
-        PaintArrow(painter, exit_ + QPointF(gap_, 0), exit_ + QPointF(gap_ + arrow_, 0));
-        painter.setFont(font_);
-        painter.drawText(StartWord(), Qt::AlignRight | Qt::AlignTop, start_);
-        painter.drawText(FinishWord(), Qt::AlignLeft | Qt::AlignTop, finish_);
-        painter.restore();
-    }
-
-    // What the arrows and words cover.
-    QRectF Bounds() const {
-        const double reach = Reach();
-        const QRectF in(entrance_.x() - gap_ - arrow_ - pen_, entrance_.y() - reach,
-                        arrow_ + 2 * pen_, 2 * reach);
-        const QRectF out(exit_.x() + gap_ - pen_, exit_.y() - reach, arrow_ + 2 * pen_, 2 * reach);
-        return in | out | StartWord() | FinishWord();
-    }
-
-  private:
-    // The head's sides go back three tenths of the arrow, spreading 0.6 of that to each side.
-    static constexpr double kHeadPart = 0.3;
-    static constexpr double kHeadSpread = 0.6;
-    // How far an arrow reaches above and below its shaft.
-    double Reach() const { return kHeadPart * arrow_ * kHeadSpread + pen_; }
-
-    // An arrow from `from` to `to`, level, with its head at `to`.
-    void PaintArrow(QPainter& painter, QPointF from, QPointF to) const {
-        const double head = kHeadPart * (to.x() - from.x());
-        painter.drawLine(from, to);
-        painter.drawLine(to, to + QPointF(-head, -head * kHeadSpread));
-        painter.drawLine(to, to + QPointF(-head, head * kHeadSpread));
-    }
-
-    // The words under the arrows, clear of their heads, so that nothing but a heading stands
-    // above the maze: "Start" ending where its arrow ends, "Finish" beginning where its arrow
-    // begins.
-    double WordTop(QPointF opening) const { return opening.y() + Reach(); }
-    QRectF StartWord() const {
-        const QSizeF size = WordSize(start_);
-        return QRectF(QPointF(entrance_.x() - gap_ - size.width(), WordTop(entrance_)), size);
-    }
-    QRectF FinishWord() const {
-        return QRectF(QPointF(exit_.x() + gap_, WordTop(exit_)), WordSize(finish_));
-    }
-    QSizeF WordSize(const QString& word) const {
-        const QFontMetricsF metrics(font_);
-        return {metrics.horizontalAdvance(word), metrics.height()};
-    }
-
-    QPointF entrance_;
-    QPointF exit_;
-    double pen_;
-    double arrow_;
-    double gap_;
-    QFont font_;
-    QString start_;
-    QString finish_;
-};
+// The way marks' sizes on a sheet whose walls have `pen`, in twips.
+maze::MarkStyle SheetMarkStyle(double pen) {
+    return WayMarkStyle(HeadingFont(kMarkTypeTwips, true), kMarkArrowTwips,
+                        std::max(2 * pen, kMarkGapTwips), pen);
+}
 
 // The route's bars in the cells of `g`, entrance and exit cells excepted, as the design draws
 // them.
@@ -515,9 +440,41 @@ void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRo
     QRectF room = area;
     if (!heading.empty()) room.setTop(area.top() + HeadingHeight());
 
+    const maze::WayOpenings openings = maze::WayOpeningsOf(m.graph);
+    const QFont markFont = HeadingFont(kMarkTypeTwips, true);
+    if (m.shape != MazeShapeKind::Rect) {
+        // The maze and its marks together fill the room, centred in it: the marks may stand on
+        // any side of a maze of another shape.
+        const maze::MazeShape& shape = m.graph.Shape();
+        const double most = std::min(room.width() / shape.width, room.height() / shape.height);
+        const double pen = std::clamp(most * kPenPerCell, kThinnestPenTwips, kThickestPenTwips);
+        const maze::MarkStyle style = SheetMarkStyle(pen);
+        const double unit = maze::FittingScale(openings, room.width(), room.height(), style, most);
+        const maze::MarkBox box = maze::MarkedExtent(openings, unit, style);
+        const QPointF origin =
+            room.center() - QPointF(box.left + box.width / 2, box.top + box.height / 2);
+        if (!heading.empty()) {
+            const double top = origin.y() + box.top;
+            PaintHeading(painter,
+                         QRectF(area.left(), top - HeadingHeight(), area.width(), HeadingHeight()),
+                         heading, HeadingFont(kHeadingTwips, true));
+        }
+        PaintWayMarks(painter,
+                      maze::PlaceWayMarks(openings, {{origin.x(), origin.y()}, unit}, style),
+                      markFont, pen);
+        painter.save();
+        painter.translate(origin);
+        painter.scale(unit, unit);
+        if (withRoute) SearchRoute(m);
+        static const std::vector<maze::CellId> kNoRoute;
+        PaintShapeMaze(painter, m.graph, withRoute ? m.route : kNoRoute, pen / unit,
+                       LineColourOf(look));
+        painter.restore();
+        return;
+    }
+
     const QRectF extent = PageMazeExtent(m);
-    const bool rect = m.shape == MazeShapeKind::Rect;
-    const double cell = rect ? kPageScale * std::min(m.cell.width, m.cell.height) : kShapeUnitTwips;
+    const double cell = kPageScale * std::min(m.cell.width, m.cell.height);
     // The pen reaches half its width beyond the outer walls: keep that inside the room.
     double scale = std::min(room.width() / extent.width(), room.height() / extent.height());
     double pen = std::clamp(cell * scale * kPenPerCell, kThinnestPenTwips, kThickestPenTwips);
@@ -533,42 +490,27 @@ void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRo
 
     // The marks stand in the room beside the maze, which the page's margin gives where the maze
     // fills the width.
-    const double unitX = rect ? kPageScale * m.cell.width : kShapeUnitTwips;
-    const double unitY = rect ? kPageScale * m.cell.height : kShapeUnitTwips;
-    const auto onPage = [&](maze::Point at) {
-        return inner.center() + (QPointF(kPageOriginX + at.x * unitX, kPageOriginY + at.y * unitY) -
-                                 extent.center()) *
-                                    scale;
-    };
-    if (m.graph.entranceWall && m.graph.exitWall)
-        WayMarks(onPage(Middle(m.graph.WallAt(*m.graph.entranceWall).shape)),
-                 onPage(Middle(m.graph.WallAt(*m.graph.exitWall).shape)), pen, 1, true)
-            .Paint(painter);
+    const Placement page{kPageOriginX, kPageOriginY, kPageScale * m.cell.width,
+                         kPageScale * m.cell.height};
+    const QPointF origin =
+        inner.center() + (QPointF(page.originX, page.originY) - extent.center()) * scale;
+    PaintWayMarks(painter,
+                  maze::PlaceWayMarks(openings, {{origin.x(), origin.y()}, page.cellWidth * scale},
+                                      SheetMarkStyle(pen)),
+                  markFont, pen);
 
     painter.save();
     painter.translate(inner.center());
     painter.scale(scale, scale);
     painter.translate(-extent.center());
-    if (!rect) {
-        painter.translate(extent.topLeft());
-        painter.scale(kShapeUnitTwips, kShapeUnitTwips);
-        if (withRoute) SearchRoute(m);
-        static const std::vector<maze::CellId> kNoRoute;
-        PaintShapeMaze(painter, m.graph, withRoute ? m.route : kNoRoute,
-                       pen / scale / kShapeUnitTwips, LineColourOf(look));
-    } else {
-        PainterSurface surface(painter, pen / scale);
-        const Placement page{kPageOriginX, kPageOriginY, kPageScale * m.cell.width,
-                             kPageScale * m.cell.height};
-        surface.SetGrid(page.originX, page.originY, std::gcd(page.cellWidth, page.cellHeight));
-        DrawWalls(m.graph, page, surface);
-        if (withRoute) SearchRoute(m);
-        if (withRoute && look.style == AnswerStyle::Bars)
-            DrawRouteBars(m, surface, SheetOverlayGeometry(m.cell));
-        surface.Finish();
-        if (withRoute && look.style == AnswerStyle::Line)
-            PaintRouteLine(painter, m, page, look.colour);
-    }
+    PainterSurface surface(painter, pen / scale);
+    surface.SetGrid(page.originX, page.originY, std::gcd(page.cellWidth, page.cellHeight));
+    DrawWalls(m.graph, page, surface);
+    if (withRoute) SearchRoute(m);
+    if (withRoute && look.style == AnswerStyle::Bars)
+        DrawRouteBars(m, surface, SheetOverlayGeometry(m.cell));
+    surface.Finish();
+    if (withRoute && look.style == AnswerStyle::Line) PaintRouteLine(painter, m, page, look.colour);
     painter.restore();
 }
 
@@ -584,18 +526,41 @@ namespace {
 constexpr double kShapePictureWallPixels = 2;
 // The white round such a picture, in pixels.
 constexpr int kShapePictureMargin = 8;
+// The way marks of such a picture, in pixels: the type of their words, the arrows twice as long,
+// the gaps two pens.
+constexpr int kPictureMarkTypePixels = 12;
+constexpr double kPictureMarkArrowPixels = 2 * kPictureMarkTypePixels;
 
-// A picture of a maze of a shape other than the rectangle, kShapeUnitPixels to a unit.
+// The type of the marks' words in a picture: without the ligatures, which at this size and
+// without smoothing run into a blot ("fi").
+QFont PictureMarkFont() {
+    QFont font = HeadingFont(kPictureMarkTypePixels, false);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
+    return font;
+}
+
+maze::MarkStyle PictureMarkStyle() {
+    return WayMarkStyle(PictureMarkFont(), kPictureMarkArrowPixels, 2 * kShapePictureWallPixels,
+                        kShapePictureWallPixels);
+}
+
+// A picture of a maze of a shape other than the rectangle, kShapeUnitPixels to a unit, with its
+// way marks beside it.
 QImage ShapePicture(SheetMaze& m, bool withRoute, const AnswerLook& look) {
-    const maze::MazeShape& shape = m.graph.Shape();
-    QImage picture(
-        static_cast<int>(std::ceil(shape.width * kShapeUnitPixels)) + 2 * kShapePictureMargin,
-        static_cast<int>(std::ceil(shape.height * kShapeUnitPixels)) + 2 * kShapePictureMargin,
-        QImage::Format_RGB32);
+    const maze::WayOpenings openings = maze::WayOpeningsOf(m.graph);
+    const maze::MarkStyle style = PictureMarkStyle();
+    const maze::MarkBox box = maze::MarkedExtent(openings, kShapeUnitPixels, style);
+    QImage picture(static_cast<int>(std::ceil(box.width)) + 2 * kShapePictureMargin,
+                   static_cast<int>(std::ceil(box.height)) + 2 * kShapePictureMargin,
+                   QImage::Format_RGB32);
     if (picture.isNull()) return picture;
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.translate(kShapePictureMargin, kShapePictureMargin);
+    const QPointF origin(kShapePictureMargin - box.left, kShapePictureMargin - box.top);
+    PaintWayMarks(
+        painter, maze::PlaceWayMarks(openings, {{origin.x(), origin.y()}, kShapeUnitPixels}, style),
+        PictureMarkFont(), kShapePictureWallPixels);
+    painter.translate(origin);
     painter.scale(kShapeUnitPixels, kShapeUnitPixels);
     if (withRoute) SearchRoute(m);
     static const std::vector<maze::CellId> kNoRoute;
@@ -634,28 +599,35 @@ QImage RectPicture(SheetMaze& m, bool withRoute, const AnswerLook& look, int sca
         const maze::WallShape& shape = m.graph.WallAt(wall).shape;
         const int top = canvas.ToPixels(place.Y(shape.from.y));
         const int bottom = canvas.ToPixels(place.Y(shape.to.y));
-        return QPointF(canvas.ToPixels(place.X(shape.from.x)), (top + bottom) / 2);
+        return maze::Point{static_cast<double>(canvas.ToPixels(place.X(shape.from.x))),
+                           static_cast<double>((top + bottom) / 2)};
     };
     const double pixelsPerTwip = static_cast<double>(kStandardLogicalDpi) * scale / kTwipsPerInch;
     constexpr double kWallPixels = 1;
-    std::optional<WayMarks> marks;
-    if (m.graph.entranceWall && m.graph.exitWall)
-        marks.emplace(opening(*m.graph.entranceWall), opening(*m.graph.exitWall), kWallPixels,
-                      pixelsPerTwip, false);
+    // The marks of the pages at the picture's resolution, about those openings: the placement
+    // is the picture's pixels themselves.
+    maze::WayOpenings openings = maze::WayOpeningsOf(m.graph);
+    openings.entrance.at = opening(*m.graph.entranceWall);
+    openings.exit.at = opening(*m.graph.exitWall);
+    const QFont markFont = HeadingFont(kMarkTypeTwips * pixelsPerTwip, false);
+    const maze::WayMarks marks = maze::PlaceWayMarks(
+        openings, {{0, 0}, 1},
+        WayMarkStyle(markFont, kMarkArrowTwips * pixelsPerTwip,
+                     std::max(2 * kWallPixels, kMarkGapTwips * pixelsPerTwip), kWallPixels));
 
     // The window's margin round the marks too, where they reach beyond the drawing.
-    QRect whole = drawing.rect();
-    if (marks) {
-        const double margin = kCanvasOriginX * pixelsPerTwip;
-        whole |= marks->Bounds().adjusted(-margin, -margin, margin, margin).toAlignedRect();
-    }
+    const maze::MarkBox reach = maze::MarksExtent(marks, kWallPixels);
+    const double margin = kCanvasOriginX * pixelsPerTwip;
+    const QRect whole = drawing.rect() | QRectF(reach.left, reach.top, reach.width, reach.height)
+                                             .adjusted(-margin, -margin, margin, margin)
+                                             .toAlignedRect();
     QImage picture(whole.size(), QImage::Format_RGB32);
     if (picture.isNull()) return picture;
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.translate(-whole.topLeft());
     painter.drawImage(0, 0, drawing);
-    if (marks) marks->Paint(painter);
+    PaintWayMarks(painter, marks, markFont, kWallPixels);
     if (withRoute && look.style == AnswerStyle::Line) {
         // The canvas's twips at its resolution.
         painter.scale(pixelsPerTwip, pixelsPerTwip);
@@ -670,20 +642,28 @@ QImage RectPicture(SheetMaze& m, bool withRoute, const AnswerLook& look, int sca
 QByteArray ShapeSheetSvg(SheetMaze& m, bool withRoute, const QString& heading, double margin,
                          const QString& title, const QString& description, const AnswerLook& look,
                          const QString& seedText, double seedTwips) {
-    const QRectF extent = PageMazeExtent(m);
     const double band = heading.isEmpty() ? 0 : HeadingHeight();
+    const double pen =
+        std::clamp(kShapeUnitTwips * kPenPerCell, kThinnestPenTwips, kThickestPenTwips);
+    const maze::WayOpenings openings = maze::WayOpeningsOf(m.graph);
+    const maze::MarkStyle style = SheetMarkStyle(pen);
+    // The maze at the page placement with its marks, the margin round both.
+    const maze::MarkBox box = maze::MarkedExtent(openings, kShapeUnitTwips, style);
     SvgPage page;
-    page.width = std::ceil(extent.width() + 2 * margin);
-    page.height = std::ceil(extent.height() + band + 2 * margin);
-    page.left = margin;
-    page.top = margin + band;
+    page.width = std::ceil(box.width + 2 * margin);
+    page.height = std::ceil(box.height + band + 2 * margin);
+    page.left = margin - box.left;
+    page.top = margin + band - box.top;
     page.scale = kShapeUnitTwips;
-    page.pen = std::clamp(kShapeUnitTwips * kPenPerCell, kThinnestPenTwips, kThickestPenTwips) /
-               kShapeUnitTwips;
+    page.pen = pen / kShapeUnitTwips;
+    page.margin = margin;
     page.headingTop = margin + (band - kHeadingTwips) / 2;
     page.headingSize = kHeadingTwips;
     page.seedText = seedText;
     page.seedSize = seedTwips;
+    page.marks = maze::PlaceWayMarks(openings, {{page.left, page.top}, kShapeUnitTwips}, style);
+    page.marksFont = HeadingFont(kMarkTypeTwips, true);
+    page.marksPen = pen;
     if (withRoute) SearchRoute(m);
     static const std::vector<maze::CellId> kNoRoute;
     return ShapeSvg(m.graph, withRoute ? m.route : kNoRoute, page, title, description, heading,

@@ -1,9 +1,12 @@
 #include "cli/shape_drawing.h"
 
+#include <QFontMetricsF>
 #include <QPen>
+#include <array>
 #include <cmath>
 #include <numbers>
 
+#include "cli/page_words.h"
 #include "maze/wall_runs.h"
 
 namespace qw::cli {
@@ -31,6 +34,9 @@ void AddArc(QPainterPath& path, maze::Point centre, double radius, double start,
     path.arcTo(box, -start * kDegreesPerRadian, -(end - start) * kDegreesPerRadian);
 }
 
+// How far past its middle the route's filling of an exit at the centre reaches, in units.
+constexpr double kExitFillPast = 0.08;
+
 QString Number(double v) { return QString::number(v, 'f', 4); }
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
@@ -54,9 +60,19 @@ QPainterPath RouteCellPath(const maze::MazeGraph& g, maze::CellId c) {
     QPainterPath path;
     const auto centre = ArcCentre(g, c);
     if (centre && *centre == cell.centre) {
-        // The centre disc.
+        // The centre disc; as the exit, only the part of it on the side the route comes in by,
+        // up to a little past its middle: its word stands in the other half.
         const double r = kRouteCellShare;
-        path.addEllipse(QPointF(centre->x, centre->y), r, r);
+        if (c != g.exit || g.exitWall) {
+            path.addEllipse(QPointF(centre->x, centre->y), r, r);
+            return path;
+        }
+        const double side = maze::WayOpeningsOf(g).exit.outward.y;
+        const double past = std::asin(kExitFillPast / r);
+        const double start = side > 0 ? std::numbers::pi - past : -past;
+        path.moveTo(centre->x + r * std::cos(start), centre->y + r * std::sin(start));
+        AddArc(path, *centre, r, start, start + std::numbers::pi + 2 * past);
+        path.closeSubpath();
         return path;
     }
     if (centre) {
@@ -92,33 +108,18 @@ QPainterPath RouteCellPath(const maze::MazeGraph& g, maze::CellId c) {
     return path;
 }
 
-namespace {
-
-// The middle of a wall: of its line, or of its arc.
-maze::Point WallMiddle(const maze::WallShape& s) {
-    if (!s.arc) return {(s.from.x + s.to.x) / 2, (s.from.y + s.to.y) / 2};
-    const double r = std::hypot(s.from.x - s.centre.x, s.from.y - s.centre.y);
-    const double a = AngleAbout(s.centre, s.from);
-    double b = AngleAbout(s.centre, s.to);
-    while (b <= a) b += 2 * std::numbers::pi;
-    const double mid = (a + b) / 2;
-    return {s.centre.x + r * std::cos(mid), s.centre.y + r * std::sin(mid)};
-}
-
-}  // namespace
-
 std::vector<maze::Point> RouteLine(const maze::MazeGraph& g,
                                    const std::vector<maze::CellId>& route) {
     std::vector<maze::Point> line;
     if (route.empty()) return line;
-    if (g.entranceWall) line.push_back(WallMiddle(g.WallAt(*g.entranceWall).shape));
+    if (g.entranceWall) line.push_back(g.WallAt(*g.entranceWall).shape.Middle());
     for (std::size_t i = 0; i < route.size(); ++i) {
         if (i > 0)
             if (const auto w = g.WallBetween(route[i - 1], route[i]))
-                line.push_back(WallMiddle(g.WallAt(*w).shape));
+                line.push_back(g.WallAt(*w).shape.Middle());
         line.push_back(g.CellAt(route[i]).centre);
     }
-    if (g.exitWall) line.push_back(WallMiddle(g.WallAt(*g.exitWall).shape));
+    if (g.exitWall) line.push_back(g.WallAt(*g.exitWall).shape.Middle());
     return line;
 }
 
@@ -158,6 +159,113 @@ void PaintShapeMaze(QPainter& painter, const maze::MazeGraph& g,
     painter.restore();
 }
 
+maze::MarkStyle WayMarkStyle(const QFont& font, double arrow, double gap, double pen) {
+    const QFontMetricsF metrics(font);
+    maze::MarkStyle style;
+    style.arrow = arrow;
+    style.gap = gap;
+    style.pen = pen;
+    style.startWidth = metrics.horizontalAdvance(PageWord(words::kStart));
+    style.finishWidth = metrics.horizontalAdvance(PageWord(words::kFinish));
+    style.wordHeight = metrics.height();
+    return style;
+}
+
+QFont WayMarkFont(const QFont& font, const maze::WayMark& mark) {
+    if (mark.typeShare >= 1) return font;
+    QFont smaller = font;
+    // Rounded down, so that the word stays within its box.
+    smaller.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * mark.typeShare)));
+    return smaller;
+}
+
+namespace {
+
+QPointF At(maze::Point p) { return {p.x, p.y}; }
+
+Qt::Alignment AlignmentOf(maze::WordAnchor anchor) {
+    switch (anchor) {
+        case maze::WordAnchor::Left:
+            return Qt::AlignLeft;
+        case maze::WordAnchor::Right:
+            return Qt::AlignRight;
+        case maze::WordAnchor::Centre:
+            break;
+    }
+    return Qt::AlignHCenter;
+}
+
+// The two marks with their words.
+struct MarkWord {
+    const maze::WayMark& mark;
+    QString word;
+};
+std::array<MarkWord, 2> MarkWords(const maze::WayMarks& marks) {
+    return {MarkWord{marks.start, PageWord(words::kStart)},
+            MarkWord{marks.finish, PageWord(words::kFinish)}};
+}
+
+}  // namespace
+
+void PaintWayMarks(QPainter& painter, const maze::WayMarks& marks, const QFont& font, double pen) {
+    painter.save();
+    QPen line(Qt::black);
+    line.setWidthF(pen);
+    line.setCapStyle(Qt::FlatCap);
+    painter.setPen(line);
+    for (const MarkWord& m : MarkWords(marks)) {
+        if (!m.mark.hasArrow) continue;
+        const maze::MarkArrow& a = m.mark.arrow;
+        painter.drawLine(At(a.tail), At(a.tip));
+        painter.drawLine(At(a.tip), At(a.barbs[0]));
+        painter.drawLine(At(a.tip), At(a.barbs[1]));
+    }
+    for (const MarkWord& m : MarkWords(marks)) {
+        const maze::MarkBox& b = m.mark.word;
+        // Set again only where it changes: an SVG painter writes a new group each time.
+        const QFont type = WayMarkFont(font, m.mark);
+        if (type != painter.font()) painter.setFont(type);
+        painter.drawText(QRectF(b.left, b.top, b.width, b.height),
+                         AlignmentOf(m.mark.anchor) | Qt::AlignTop, m.word);
+    }
+    painter.restore();
+}
+
+QString WayMarksSvg(const maze::WayMarks& marks, const QFont& font, double pen) {
+    QString d;
+    for (const MarkWord& m : MarkWords(marks)) {
+        if (!m.mark.hasArrow) continue;
+        const maze::MarkArrow& a = m.mark.arrow;
+        d += QStringLiteral("M%1 %2L%3 %4M%5 %6L%3 %4L%7 %8")
+                 .arg(Number(a.tail.x), Number(a.tail.y), Number(a.tip.x), Number(a.tip.y),
+                      Number(a.barbs[0].x), Number(a.barbs[0].y), Number(a.barbs[1].x),
+                      Number(a.barbs[1].y));
+    }
+    QString svg;
+    if (!d.isEmpty())
+        svg += QStringLiteral(
+                   "<path class=\"way-arrows\" d=\"%1\" fill=\"none\" stroke=\"#000000\" "
+                   "stroke-width=\"%2\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\"/>\n")
+                   .arg(d, Number(pen));
+    for (const MarkWord& m : MarkWords(marks)) {
+        const maze::MarkBox& b = m.mark.word;
+        const QFont type = WayMarkFont(font, m.mark);
+        const char* anchor = "middle";
+        double x = b.left + b.width / 2;
+        if (m.mark.anchor == maze::WordAnchor::Left) anchor = "start", x = b.left;
+        if (m.mark.anchor == maze::WordAnchor::Right) anchor = "end", x = b.Right();
+        svg +=
+            QStringLiteral(
+                "<text class=\"%1\" x=\"%2\" y=\"%3\" font-family=\"DejaVu Sans, "
+                "sans-serif\" font-size=\"%4\" text-anchor=\"%5\" "
+                "fill=\"#000000\">%6</text>\n")
+                .arg(&m.mark == &marks.start ? QStringLiteral("start") : QStringLiteral("finish"),
+                     Number(x), Number(b.top + QFontMetricsF(type).ascent()),
+                     Number(type.pixelSize()), QLatin1String(anchor), Escaped(m.word));
+    }
+    return svg;
+}
+
 QByteArray ShapeSvg(const maze::MazeGraph& g, const std::vector<maze::CellId>& route,
                     const SvgPage& page, const QString& title, const QString& description,
                     const QString& heading, std::optional<QColor> lineColour) {
@@ -180,7 +288,7 @@ QByteArray ShapeSvg(const maze::MazeGraph& g, const std::vector<maze::CellId>& r
             QStringLiteral(
                 "<text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"%3\" "
                 "text-anchor=\"end\" fill=\"#000000\">%4</text>\n")
-                .arg(Number(page.width - page.left), Number(page.height - page.left / 2),
+                .arg(Number(page.width - page.margin), Number(page.height - page.margin / 2),
                      Number(page.seedSize), Escaped(page.seedText));
     svg += QStringLiteral("<g transform=\"translate(%1 %2) scale(%3)\">\n")
                .arg(Number(page.left), Number(page.top), Number(page.scale));
@@ -248,7 +356,9 @@ QByteArray ShapeSvg(const maze::MazeGraph& g, const std::vector<maze::CellId>& r
                    "points=\"%3\"/>\n")
                    .arg(lineColour->name(), Number(kRouteLineWidth), points.trimmed());
     }
-    svg += QStringLiteral("</g>\n</svg>\n");
+    svg += QStringLiteral("</g>\n");
+    if (page.marks) svg += WayMarksSvg(*page.marks, page.marksFont, page.marksPen);
+    svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();
 }
 

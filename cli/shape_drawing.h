@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "maze/maze_graph.h"
+#include "maze/way_marks.h"
 
 namespace qw::cli {
 
@@ -38,6 +40,17 @@ void PaintShapeMaze(QPainter& painter, const maze::MazeGraph& g,
                     const std::vector<maze::CellId>& route, double pen,
                     std::optional<QColor> lineColour = std::nullopt);
 
+// The sizes of the way marks for a surface: arrows of `arrow`, `gap` between the parts, lines of
+// `pen`, and the words "Start" and "Finish" in the run's language measured in `font`.
+maze::MarkStyle WayMarkStyle(const QFont& font, double arrow, double gap, double pen);
+// The type of a mark's word: `font`, made smaller by the mark's share (at least one unit).
+QFont WayMarkFont(const QFont& font, const maze::WayMark& mark);
+// Paints the way marks in black: the arrows in lines of `pen`, the words in `font`.
+void PaintWayMarks(QPainter& painter, const maze::WayMarks& marks, const QFont& font, double pen);
+// The way marks as SVG elements in the document's units: the arrows as one path of lines of
+// `pen`, the words as text in `font`'s family and size.
+QString WayMarksSvg(const maze::WayMarks& marks, const QFont& font, double pen);
+
 // An SVG document of `g` on a white page of width x height (in the document's units), the maze
 // scaled by `scale` and moved by (left, top), walls of `pen` units; `heading` centred above it
 // when not empty.
@@ -50,9 +63,15 @@ struct SvgPage {
     double pen = 0.1;
     double headingTop = 0;
     double headingSize = 0;
+    // The blank border of the page, round the maze and its marks.
+    double margin = 0;
     // Small in the bottom right corner of the margin, when not empty.
     QString seedText;
     double seedSize = 0;
+    // The way marks in the document's units, their words in `marksFont`.
+    std::optional<maze::WayMarks> marks;
+    QFont marksFont;
+    double marksPen = 0;
 };
 QByteArray ShapeSvg(const maze::MazeGraph& g, const std::vector<maze::CellId>& route,
                     const SvgPage& page, const QString& title, const QString& description,

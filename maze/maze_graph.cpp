@@ -1,9 +1,21 @@
 #include "maze/maze_graph.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace qw::maze {
+
+Point WallShape::Middle() const {
+    if (!arc) return {(from.x + to.x) / 2, (from.y + to.y) / 2};
+    const double r = std::hypot(from.x - centre.x, from.y - centre.y);
+    const double a = std::atan2(from.y - centre.y, from.x - centre.x);
+    double b = std::atan2(to.y - centre.y, to.x - centre.x);
+    while (b <= a) b += 2 * std::numbers::pi;
+    const double mid = (a + b) / 2;
+    return {centre.x + r * std::cos(mid), centre.y + r * std::sin(mid)};
+}
 
 void MazeShape::Reserve(int cells, int walls) {
     cells_.reserve(static_cast<std::size_t>(cells));

@@ -33,6 +33,8 @@ struct WallShape {
     Point to;
     bool arc = false;
     Point centre;
+    // The middle of the line, or of the arc.
+    Point Middle() const;
 };
 
 struct Wall {

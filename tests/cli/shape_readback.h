@@ -207,7 +207,8 @@ inline ShapeReading ReadShapePictureIn(const QImage& image, const QRectF& box,
 }
 
 // Reads a picture of a maze of `shape`: the maze is the box round the large dark parts (small
-// ones, such as type, are left out), the shape's drawing stretched over it, read as above.
+// ones, such as type and the arrows of the way marks, are left out), the shape's drawing
+// stretched over it, read as above.
 inline ShapeReading ReadShapePicture(const QImage& image, const maze::MazeShape& shape) {
     ShapeReading reading;
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
@@ -216,8 +217,14 @@ inline ShapeReading ReadShapePicture(const QImage& image, const maze::MazeShape&
         return x >= 0 && y >= 0 && x < w && y < h && gray.constScanLine(y)[x] < 128;
     };
     // The dark parts, each by a flood from a pixel not yet seen; those at least a fifth of the
-    // picture's smaller side across make the maze.
+    // picture's smaller side across, and half as wide or high as the widest or highest of them,
+    // make the maze (the marks of its way in and out beside it are smaller).
     std::vector<char> seen(static_cast<std::size_t>(w) * h, 0);
+    struct Part {
+        int l, t, r, b;
+        int Span() const { return std::max(r - l, b - t); }
+    };
+    std::vector<Part> parts;
     int left = w, top = h, right = -1, bottom = -1;
     const int large = std::min(w, h) / 5;
     std::vector<std::pair<int, int>> todo;
@@ -239,10 +246,15 @@ inline ShapeReading ReadShapePicture(const QImage& image, const maze::MazeShape&
                         todo.push_back({nx, ny});
                     }
             }
-            if (r - l < large && b - t < large) continue;
-            left = std::min(left, l), right = std::max(right, r);
-            top = std::min(top, t), bottom = std::max(bottom, b);
+            if (r - l >= large || b - t >= large) parts.push_back({l, t, r, b});
         }
+    int widest = 0;
+    for (const Part& p : parts) widest = std::max(widest, p.Span());
+    for (const Part& p : parts) {
+        if (2 * p.Span() < widest) continue;
+        left = std::min(left, p.l), right = std::max(right, p.r);
+        top = std::min(top, p.t), bottom = std::max(bottom, p.b);
+    }
     if (right < 0) return reading.fault = "no maze in the picture", reading;
     return ReadShapePictureIn(image, QRectF(left, top, right - left, bottom - top), shape);
 }
