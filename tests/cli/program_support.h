@@ -87,11 +87,13 @@ inline QString PdfInfo(const QString& pdf, const QString& field) {
     return {};
 }
 
-// An SVG rendered by rsvg-convert on white.
-inline QImage RenderSvg(const QString& svg) {
+// An SVG rendered by rsvg-convert on white, `width` pixels wide when given.
+inline QImage RenderSvg(const QString& svg, int width = 0) {
     QTemporaryDir out;
     QProcess p;
-    p.start("rsvg-convert", {"-b", "white", "-o", out.filePath("svg.png"), svg});
+    QStringList arguments{"-b", "white", "-o", out.filePath("svg.png"), svg};
+    if (width > 0) arguments << "-w" << QString::number(width);
+    p.start("rsvg-convert", arguments);
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
     return QImage(out.filePath("svg.png"));
 }

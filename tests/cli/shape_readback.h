@@ -22,6 +22,9 @@ struct ShapeReading {
     // Per cell: filled as a cell of the route.
     std::vector<char> route;
     std::string fault;
+    // For a picture: where the shape's point (0, 0) lies in it and the pixels of a unit.
+    double left = 0, top = 0, sx = 1, sy = 1;
+    maze::Point InPicture(maze::Point p) const { return {left + p.x * sx, top + p.y * sy}; }
 };
 
 // The middle of a wall: of its line, or of its arc.
@@ -186,6 +189,7 @@ inline ShapeReading ReadShapePictureIn(const QImage& image, const QRectF& box,
         return x >= 0 && y >= 0 && x < w && y < h && gray.constScanLine(y)[x] < 128;
     };
     const double sx = box.width() / shape.width, sy = box.height() / shape.height;
+    reading.left = box.left(), reading.top = box.top(), reading.sx = sx, reading.sy = sy;
     const auto pixel = [&](maze::Point p) {
         return std::pair<int, int>{static_cast<int>(std::lround(box.left() + p.x * sx)),
                                    static_cast<int>(std::lround(box.top() + p.y * sy))};

@@ -6,15 +6,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <map>
 #include <set>
 
 #include "cli/make_options.h"
 #include "cli/maze_kinds.h"
 #include "cli/maze_sheet.h"
 #include "cli/page_plan.h"
+#include "engine/units.h"
 #include "maze/difficulty.h"
 #include "maze/measures.h"
 #include "maze/other_shapes.h"
+#include "maze/rectangle.h"
 #include "maze/route.h"
 #include "tests/cli/program_support.h"
 #include "tests/cli/shape_readback.h"
@@ -296,6 +299,215 @@ TEST_F(ShapeFiles, TheAnswerLineRunsThroughTheRouteAndCrossesNoWall) {
     }
 }
 
+// The unit normal of border wall `w` of `s`, pointing out of the maze.
+maze::Point Outward(const maze::MazeShape& s, maze::WallId w) {
+    const maze::Wall& wall = s.WallAt(w);
+    const maze::Point mid = WallMiddle(wall.shape);
+    maze::Point n =
+        wall.shape.arc
+            ? maze::Point{mid.x - wall.shape.centre.x, mid.y - wall.shape.centre.y}
+            : maze::Point{wall.shape.to.y - wall.shape.from.y, wall.shape.from.x - wall.shape.to.x};
+    const double length = std::hypot(n.x, n.y);
+    n = {n.x / length, n.y / length};
+    const maze::Point c = s.CellAt(wall.inside).centre;
+    if (n.x * (mid.x - c.x) + n.y * (mid.y - c.y) < 0) n = {-n.x, -n.y};
+    return n;
+}
+
+// A picture of a maze read back: the reading, the maze it shows, and the pixels of its marks'
+// arrows and their gap from the border, which are a quarter and a twenty-fourth of an inch.
+struct MarkedPicture {
+    QImage image;
+    ShapeReading reading;
+    maze::MazeGraph graph;
+    double arrow = 0;
+    double gap = 0;
+    maze::Point At(maze::Point p) const { return reading.InPicture(p); }
+};
+
+// Where an arrow stands wrong at opening `w` of `p`: along the wall's outward normal, a gap off
+// its middle, its shaft dark from end to end, its head at the end nearer the maze when `into`.
+std::string ArrowFault(const MarkedPicture& p, maze::WallId w, bool into) {
+    const maze::Point m = p.At(WallMiddle(p.graph.WallAt(w).shape));
+    const maze::Point n = Outward(p.graph.Shape(), w);
+    const auto dark = [&](double t, double across, int reach) {
+        const double x = m.x + n.x * t - n.y * across, y = m.y + n.y * t + n.x * across;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (Dark(p.image, static_cast<int>(std::lround(x)) + dx,
+                         static_cast<int>(std::lround(y)) + dy))
+                    return true;
+        return false;
+    };
+    int shaft = 0, samples = 0;
+    for (double t = p.gap + 0.3 * p.arrow; t <= p.gap + 0.7 * p.arrow; t += 1, ++samples)
+        shaft += dark(t, 0, 1);
+    if (shaft < samples) return "no shaft on the normal";
+    // The dark width across the arrow near either end: the head's sides spread there.
+    const auto width = [&](double t) {
+        int n = 0;
+        for (double k = -0.25 * p.arrow; k <= 0.25 * p.arrow; k += 0.5) n += dark(t, k, 0);
+        return n;
+    };
+    const int nearEnd = width(p.gap + 0.12 * p.arrow), farEnd = width(p.gap + 0.88 * p.arrow);
+    if (into ? nearEnd <= farEnd + 2 : farEnd <= nearEnd + 2)
+        return "its head at the wrong end (" + std::to_string(nearEnd) + " near, " +
+               std::to_string(farEnd) + " far)";
+    return "";
+}
+
+// Where a word stands wrong, its middle `at` in the picture: beside opening `w`, outside the
+// maze, no further than four arrows from it; for the centre (`w` none) inside the centre disc,
+// in the half the route does not come through.
+std::string WordFault(const MarkedPicture& p, std::optional<maze::WallId> w, maze::Point at) {
+    const maze::MazeGraph& g = p.graph;
+    if (w) {
+        const maze::Point m = p.At(WallMiddle(g.WallAt(*w).shape));
+        const maze::Point n = Outward(g.Shape(), *w);
+        const double out = (at.x - m.x) * n.x + (at.y - m.y) * n.y;
+        if (out <= 0) return "the word is not outside its opening";
+        if (std::hypot(at.x - m.x, at.y - m.y) > 4 * p.arrow) return "the word is far off";
+        return "";
+    }
+    const maze::Point centre = p.At(g.CellAt(g.exit).centre);
+    if (std::hypot(at.x - centre.x, at.y - centre.y) > p.reading.sx)
+        return "the word is not in the centre disc";
+    const std::vector<maze::CellId> route = maze::FindRoute(g);
+    const maze::Point in =
+        p.At(WallMiddle(g.WallAt(*g.WallBetween(route[route.size() - 2], g.exit)).shape));
+    if ((at.y - centre.y) * (in.y - centre.y) >= 0) return "the word is on the route's side";
+    return "";
+}
+
+// The middle of each word pdftotext finds on the first page, in pixels at `dpi`.
+std::map<QString, maze::Point> PdfWords(const QString& pdf, int dpi) {
+    const RunResult r = RunProgram("pdftotext", {"-bbox", "-l", "1", pdf, "-"});
+    std::map<QString, maze::Point> words;
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)"
+        "</word>");
+    const double perPoint = dpi / 72.0;
+    for (auto it = word.globalMatch(QString::fromUtf8(r.out)); it.hasNext();) {
+        const auto m = it.next();
+        words[m.captured(5)] = {
+            (m.captured(1).toDouble() + m.captured(3).toDouble()) / 2 * perPoint,
+            (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2 * perPoint};
+    }
+    return words;
+}
+
+// What xmllint reads at `path` of an SVG file.
+QString SvgValue(const QString& svg, const QString& path) {
+    const RunResult r = RunProgram("xmllint", {"--xpath", "string(" + path + ")", svg});
+    return r.status == 0 ? QString::fromUtf8(r.out).trimmed() : QString();
+}
+
+TEST_F(ShapeFiles, StartAndFinishMarkTheOpeningsOfEveryShapeInEveryFormat) {
+    std::vector<ShapeCase> cases = Cases();
+    cases.insert(cases.begin(), {"rect",
+                                 "10x8",
+                                 maze::RectangleShape(10, 8),
+                                 false,
+                                 {10, 8, cli::MazeKind::Walkers, cli::MazeShapeKind::Rect}});
+    constexpr int kDpi = 100;
+    constexpr double kArrowInches = 0.25, kGapInches = 1.0 / 24;
+    // The SVG rendered this wide.
+    constexpr int kSvgPixels = 1200;
+    for (const ShapeCase& c : cases)
+        for (const char* language : {"en", "de"}) {
+            const bool english = QString(language) == "en";
+            if (!english && QString(c.shape) != "hex") continue;
+            // German keeps "Start".
+            const QString start = "Start", finish = english ? "Finish" : "Ziel";
+            for (const char* format : {"pdf", "svg", "png"}) {
+                const std::string what = std::string(c.shape) + " " + format + " " + language;
+                const QString name = QStringLiteral("m.%1").arg(format);
+                const RunResult r = Make({"--shape", c.shape, "--size", c.size, "--seed", "5",
+                                          "--language", language, "-o", name});
+                ASSERT_EQ(r.status, 0) << what << ": " << r.err.toStdString();
+                MarkedPicture p;
+                double dpi = kDpi;
+                if (QString(format) == "pdf") {
+                    const std::vector<QImage> pages = RenderPdf(Path(name), kDpi);
+                    ASSERT_EQ(pages.size(), 1u) << what;
+                    p.image = pages[0];
+                } else if (QString(format) == "svg") {
+                    const RunResult lint = RunProgram("xmllint", {"--noout", Path(name)});
+                    ASSERT_EQ(lint.status, 0) << what << ": " << lint.err.toStdString();
+                    p.image = RenderSvg(Path(name), kSvgPixels);
+                    // The document's units are twips.
+                    const QStringList box =
+                        SvgValue(Path(name), "/*[local-name()='svg']/@viewBox").split(' ');
+                    ASSERT_EQ(box.size(), 4) << what;
+                    dpi = kTwipsPerInch * kSvgPixels / box[2].toDouble();
+                } else {
+                    p.image = QImage(Path(name));
+                    dpi = p.image.dotsPerMeterX() * 0.0254;
+                }
+                ASSERT_FALSE(p.image.isNull()) << what;
+                p.arrow = kArrowInches * dpi;
+                p.gap = kGapInches * dpi;
+                // The marks leave the maze as it is.
+                p.reading = ReadShapePicture(p.image, *c.cells);
+                ASSERT_EQ(MazeFault(p.reading, c, p.graph), "") << what;
+                EXPECT_EQ(ArrowFault(p, *p.graph.entranceWall, true), "") << what << ": Start";
+                if (p.graph.exitWall) {
+                    EXPECT_EQ(ArrowFault(p, *p.graph.exitWall, false), "") << what << ": Finish";
+                } else {
+                    // The word is ink in the half of the centre disc away from the route,
+                    // none of it in the other half.
+                    const maze::MazeGraph& g = p.graph;
+                    const maze::Point centre = p.At(g.CellAt(g.exit).centre);
+                    const std::vector<maze::CellId> route = maze::FindRoute(g);
+                    const maze::WallId in = *g.WallBetween(route[route.size() - 2], g.exit);
+                    const bool routeBelow = WallMiddle(g.WallAt(in).shape).y > g.Shape().height / 2;
+                    int wordSide = 0, routeSide = 0;
+                    const double reach = 0.8 * p.reading.sx;
+                    for (int y = static_cast<int>(centre.y - reach); y <= centre.y + reach; ++y)
+                        for (int x = static_cast<int>(centre.x - reach); x <= centre.x + reach;
+                             ++x) {
+                            const double dy = (y - centre.y) / p.reading.sy;
+                            if (std::hypot(x - centre.x, y - centre.y) > reach ||
+                                std::abs(dy) < 0.1 || !Dark(p.image, x, y))
+                                continue;
+                            ++((dy > 0) == routeBelow ? routeSide : wordSide);
+                        }
+                    EXPECT_GT(wordSide, 10) << what << ": no word in the centre";
+                    EXPECT_EQ(routeSide, 0) << what << ": ink on the route's side of the centre";
+                }
+                // The words, in the run's language, beside their openings.
+                std::map<QString, maze::Point> words;
+                if (QString(format) == "pdf") {
+                    words = PdfWords(Path(name), kDpi);
+                } else if (QString(format) == "svg" && QString(c.shape) != "rect") {
+                    const double perTwip = dpi / kTwipsPerInch;
+                    for (const char* cls : {"start", "finish"}) {
+                        const QString at =
+                            QStringLiteral("//*[local-name()='text'][@class='%1']").arg(cls);
+                        words[SvgValue(Path(name), at)] = {
+                            SvgValue(Path(name), at + "/@x").toDouble() * perTwip,
+                            SvgValue(Path(name), at + "/@y").toDouble() * perTwip};
+                    }
+                } else if (QString(format) == "svg") {
+                    for (const QString& word : {start, finish})
+                        EXPECT_EQ(
+                            SvgValue(Path(name),
+                                     QStringLiteral(
+                                         "count(//*[local-name()='text'][normalize-space(.)='%1'])")
+                                         .arg(word)),
+                            "1")
+                            << what << ": " << word.toStdString();
+                }
+                if (words.empty()) continue;
+                ASSERT_EQ(words.count(start), 1u) << what;
+                ASSERT_EQ(words.count(finish), 1u) << what;
+                EXPECT_EQ(WordFault(p, p.graph.entranceWall, words[start]), "")
+                    << what << ": Start";
+                EXPECT_EQ(WordFault(p, p.graph.exitWall, words[finish]), "") << what << ": Finish";
+            }
+        }
+}
+
 TEST_F(ShapeFiles, MazeKOfABatchIsTheSingleMazeOfSeedSPlusKLessOne) {
     for (const ShapeCase& c : Cases())
         for (const char* format : {"svg", "png", "bmp", "pdf"}) {
@@ -411,37 +623,23 @@ TEST_F(ShapeFiles, StatsAndDifficultyMeasureTheMazesTheFilesHold) {
     }
 }
 
-// The maze of place `place` of a page rendered at `dpi`, read where the program draws it: under
-// its number, as large as the place allows and centred in it. Its top and bottom are those of
-// the dark pixels there, its width follows from the shape's: what stands beside it, such as the
-// marks of the way in and out, does not move the reading.
+// The maze of place `place` of a page rendered at `dpi`, read within its place by its large dark
+// parts, which neither its number above it nor the marks of its way in and out beside it are;
+// a fault where it does not fill its place across or down, less the room of the number and the
+// marks.
 ShapeReading MazeOfPlace(const QImage& page, const QRectF& place, int dpi,
-                         const cli::MazeRequest& r, const maze::MazeShape& cells) {
-    QRectF room = place;
-    room.setTop(place.top() + cli::HeadingHeight());
-    const QSizeF extent = cli::PageMazeSize(r);
-    const double scale = std::min(room.width() / extent.width(), room.height() / extent.height());
-    QRectF box(QPointF(), extent * scale);
-    box.moveCenter(room.center());
-    // The part of the page begins two pixels before the place; the pen reaches a few pixels
-    // beyond the box.
-    constexpr int kPenPixels = 3;
+                         const maze::MazeShape& cells) {
+    const QImage part = PlaceOnPage(page, place, dpi);
+    ShapeReading read = ReadShapePicture(part, cells);
+    if (!read.fault.empty()) return read;
+    // The number's band and a mark's arrow, its gap and its longest word, at most.
+    constexpr double kMarksTwips = 60 + 360 + 60 + 700;
     const double pixels = static_cast<double>(dpi) / kTwipsPerInch;
-    const QImage part = PlaceOnPage(page, place, dpi).convertToFormat(QImage::Format_Grayscale8);
-    const QRectF near((box.left() - place.left()) * pixels + 2,
-                      (box.top() - place.top()) * pixels + 2, box.width() * pixels,
-                      box.height() * pixels);
-    int top = part.height(), bottom = -1;
-    for (int y = std::max(0, static_cast<int>(near.top()) - kPenPixels);
-         y < std::min(part.height(), static_cast<int>(near.bottom()) + kPenPixels); ++y)
-        for (int x = std::max(0, static_cast<int>(near.left()) - kPenPixels);
-             x < std::min(part.width(), static_cast<int>(near.right()) + kPenPixels); ++x)
-            if (part.constScanLine(y)[x] < 128)
-                top = std::min(top, y), bottom = std::max(bottom, y);
-    if (bottom < 0) return {{}, {}, "no maze in its place"};
-    const double height = bottom - top, width = height * cells.width / cells.height;
-    return ReadShapePictureIn(part, QRectF(near.center().x() - width / 2, top, width, height),
-                              cells);
+    const double width = read.sx * cells.width, height = read.sy * cells.height;
+    if (width < (place.width() - 2 * kMarksTwips) * pixels &&
+        height < (place.height() - cli::HeadingHeight() - 2 * kMarksTwips) * pixels)
+        read.fault = "the maze does not fill its place";
+    return read;
 }
 
 TEST_F(ShapeFiles, EveryMazeOfASheetStandsInItsPlaceAndItsAnswerInTheSame) {
@@ -476,7 +674,7 @@ TEST_F(ShapeFiles, EveryMazeOfASheetStandsInItsPlaceAndItsAnswerInTheSame) {
                     std::string(c.shape) + " maze " + std::to_string(k) + (answer ? " answer" : "");
                 const ShapeReading read =
                     MazeOfPlace(pages[static_cast<std::size_t>(sheet + (answer ? 2 : 0))], place,
-                                kDpi, c.request, *c.cells);
+                                kDpi, *c.cells);
                 ASSERT_EQ(read.fault, "") << what;
                 EXPECT_EQ(read.closed, alone.closed) << what;
                 EXPECT_EQ(read.route,
