@@ -34,9 +34,6 @@ void AddArc(QPainterPath& path, maze::Point centre, double radius, double start,
     path.arcTo(box, -start * kDegreesPerRadian, -(end - start) * kDegreesPerRadian);
 }
 
-// How far past its middle the route's filling of an exit at the centre reaches, in units.
-constexpr double kExitFillPast = 0.08;
-
 QString Number(double v) { return QString::number(v, 'f', 4); }
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
@@ -60,19 +57,10 @@ QPainterPath RouteCellPath(const maze::MazeGraph& g, maze::CellId c) {
     QPainterPath path;
     const auto centre = ArcCentre(g, c);
     if (centre && *centre == cell.centre) {
-        // The centre disc; as the exit, only the part of it on the side the route comes in by,
-        // up to a little past its middle: its word stands in the other half.
-        const double r = kRouteCellShare;
-        if (c != g.exit || g.exitWall) {
-            path.addEllipse(QPointF(centre->x, centre->y), r, r);
-            return path;
-        }
-        const double side = maze::WayOpeningsOf(g).exit.outward.y;
-        const double past = std::asin(kExitFillPast / r);
-        const double start = side > 0 ? std::numbers::pi - past : -past;
-        path.moveTo(centre->x + r * std::cos(start), centre->y + r * std::sin(start));
-        AddArc(path, *centre, r, start, start + std::numbers::pi + 2 * past);
-        path.closeSubpath();
+        // The centre disc; as the exit, a smaller disc, in the answer's room about the centre:
+        // its word stands in the disc beside it.
+        const double r = c == g.exit && !g.exitWall ? maze::kInsideAnswerShare : kRouteCellShare;
+        path.addEllipse(QPointF(centre->x, centre->y), r, r);
         return path;
     }
     if (centre) {

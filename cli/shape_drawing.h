@@ -23,7 +23,9 @@ inline constexpr double kRouteCellShare = 0.6;
 
 // The closed walls of `g` as one path of lines and arcs, in the shape's units.
 QPainterPath WallsPath(const maze::MazeGraph& g);
-// The filling of route cell `c`: its outline shrunk about its centre.
+// The filling of route cell `c`: its outline shrunk about its centre; for an exit at the centre
+// of a round maze, shrunk to the answer's room there (maze::kInsideAnswerShare), beside the
+// word Finish.
 QPainterPath RouteCellPath(const maze::MazeGraph& g, maze::CellId c);
 
 // The width of the answer drawn as a line, in units.

@@ -17,9 +17,9 @@ constexpr double kOnLine = 1e-9;
 // The arrow's head: its strokes a share of the arrow long, spread a share of that to each side.
 constexpr double kHeadShare = 0.3;
 constexpr double kBarbSpread = 0.6;
-// Within a cell inside: the word keeps this share of the cell's radius off the line through its
-// centre, which the route reaches.
-constexpr double kInsideWordOffset = 0.2;
+// Within a cell inside: the word keeps this share of the cell's radius off its centre, a third
+// of the answer's room there again beyond it.
+constexpr double kInsideWordOffset = kInsideAnswerShare * 4 / 3;
 // The word's distance from the middle of the cell's wall, in pens: half of one for the wall, one
 // between.
 constexpr double kInsideClearPens = 1.5;

@@ -54,6 +54,10 @@ struct WayOpenings {
 // For an exit inside, the route is searched to find the half it comes through.
 WayOpenings WayOpeningsOf(const MazeGraph& g);
 
+// The share of a cell inside's radius about its centre that an answer may take there, the line
+// of the route ending at the centre or the cell's filling: the word stands beyond it.
+inline constexpr double kInsideAnswerShare = 0.25;
+
 // Shape point p lies at offset + scale * p on the surface.
 struct MarkPlacement {
     Point offset;

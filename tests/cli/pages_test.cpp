@@ -143,8 +143,12 @@ TEST_F(ProgramTest, TheSeedStandsSmallInTheBottomRightCornerOfEveryPage) {
                 EXPECT_GE(seed.top(), page.size.height() - kMarginPoints) << what << " page " << n;
                 EXPECT_NEAR(seed.right(), page.size.width() - kMarginPoints, 2)
                     << what << " page " << n;
+                // But for a round maze's Finish, whose type is fitted to its centre disc.
+                const auto fitted = [&](const QString& word) {
+                    return shape.contains("circle") && word == "Finish";
+                };
                 for (std::size_t i = 0; i < page.words.size(); ++i) {
-                    if (i == at || i == at + 1) continue;
+                    if (i == at || i == at + 1 || fitted(page.words[i].text)) continue;
                     EXPECT_LT(seed.height(), page.words[i].box.height())
                         << what << " page " << n << ": the seed not smaller than "
                         << page.words[i].text.toStdString();

@@ -8,6 +8,7 @@
 
 #include "cli/shape_drawing.h"
 #include "maze/other_shapes.h"
+#include "maze/way_marks.h"
 
 namespace qw::cli {
 namespace {
@@ -75,8 +76,11 @@ TEST(RouteCellPath, FillsEachCellOfEveryShapeWithASmallerCopyOfIt) {
             const double sweep = 2 * std::numbers::pi / cells;
             const double area = (outer * outer - inner * inner) / 2 * sweep;
             const QPolygonF filled = Filled(path);
-            // Qt draws arcs as curves, which come within a thousandth or so of the circle.
-            EXPECT_NEAR(PolygonArea(filled), share2 * area, 1e-2 * share2 * area) << what;
+            // Qt draws arcs as curves, which come within a thousandth or so of the circle. The
+            // centre disc is the exit: its word Finish stands beside a smaller filling.
+            const double share = ring == 0 ? maze::kInsideAnswerShare : kRouteCellShare;
+            EXPECT_NEAR(PolygonArea(filled), share * share * area, 1e-2 * share * share * area)
+                << what;
             for (const QPointF p : filled) {
                 const double r = std::hypot(p.x() - centre.x, p.y() - centre.y);
                 EXPECT_LE(r, outer) << what;

@@ -182,6 +182,13 @@ std::string MarkFaults(const MazeGraph& g, double scale) {
         const Polyline line{at.At(g.WallAt(*in).shape.Middle()), at.At(g.CellAt(g.exit).centre)};
         if (FromBox(line, marks.finish.word) < scale / 12)
             fault("the centre's word meets the route");
+        // Nor the answer's room about the centre, where the route's filling stands.
+        const Point centre = at.At(g.CellAt(g.exit).centre);
+        const MarkBox& w = marks.finish.word;
+        const double dx = std::max({w.left - centre.x, 0.0, centre.x - w.Right()});
+        const double dy = std::max({w.top - centre.y, 0.0, centre.y - w.Bottom()});
+        if (std::hypot(dx, dy) <= kInsideAnswerShare * openings.exit.radius * scale)
+            fault("the centre's word meets the answer's room");
     }
 
     // The room of maze and marks holds them all; the fitting scale is the largest that fits.
