@@ -488,16 +488,18 @@ void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRo
         PaintHeading(painter, band, heading, HeadingFont(kHeadingTwips, true));
     }
 
-    // The marks stand in the room beside the maze, which the page's margin gives where the maze
-    // fills the width.
+    // The marks stand in the room beside the maze, kMarkRoomTwips, which the page's margin or the
+    // gap between places gives where the maze fills the width.
     const Placement page{kPageOriginX, kPageOriginY, kPageScale * m.cell.width,
                          kPageScale * m.cell.height};
     const QPointF origin =
         inner.center() + (QPointF(page.originX, page.originY) - extent.center()) * scale;
-    PaintWayMarks(painter,
-                  maze::PlaceWayMarks(openings, {{origin.x(), origin.y()}, page.cellWidth * scale},
-                                      SheetMarkStyle(pen)),
-                  markFont, pen);
+    maze::MarkStyle style = SheetMarkStyle(pen);
+    style.wordRoom = kMarkRoomTwips - style.gap;
+    PaintWayMarks(
+        painter,
+        maze::PlaceWayMarks(openings, {{origin.x(), origin.y()}, page.cellWidth * scale}, style),
+        markFont, pen);
 
     painter.save();
     painter.translate(inner.center());

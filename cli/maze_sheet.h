@@ -104,6 +104,11 @@ struct AnswerLook {
 void PaintTextLine(QPainter& painter, const QRectF& band, const QString& text, double typeTwips,
                    Qt::Alignment alignment);
 
+// The room beside a place of a page that the marks of the way in and out of its maze may take,
+// in twips: half the gap between two places, less than the page's margin and an SVG's. A
+// rectangle's marks stand in it, their words made smaller where a language's are too long.
+inline constexpr double kMarkRoomTwips = 600;
+
 // The part of the page placement the walls of `m` take, in page twips.
 QRectF PageMazeExtent(const SheetMaze& m);
 

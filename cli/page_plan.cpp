@@ -18,7 +18,7 @@ constexpr double kNameLineBandTwips = 480;
 constexpr double kNumberBandTwips = 400;
 // The room between two places: the marks of the way in and out of the mazes on either side
 // stand in it.
-constexpr double kPlaceGapTwips = 1200;
+constexpr double kPlaceGapTwips = 2 * kMarkRoomTwips;
 
 struct Arrangement {
     int across;

@@ -128,7 +128,10 @@ WayMark OutsideMark(const Opening& opening, const MarkPlacement& placement, cons
     const Point spread{-u.y * kBarbSpread * head, u.x * kBarbSpread * head};
     mark.arrow.barbs[0] = Plus(back, Times(spread, -1));
     mark.arrow.barbs[1] = Plus(back, spread);
-    mark.word = WordBox(opening, at, near, far, wordWidth, style.wordHeight, style);
+    if (style.wordRoom > 0 && wordWidth > style.wordRoom)
+        mark.typeShare = style.wordRoom / wordWidth;
+    mark.word = WordBox(opening, at, near, far, mark.typeShare * wordWidth,
+                        mark.typeShare * style.wordHeight, style);
     if (n.x < -kAxisSlack) mark.anchor = WordAnchor::Right;
     if (n.x > kAxisSlack) mark.anchor = WordAnchor::Left;
     return mark;

@@ -76,6 +76,8 @@ struct MarkStyle {
     double startWidth = 0;
     double finishWidth = 0;
     double wordHeight = 0;
+    // The widest a word beside the maze may be, its type made smaller to fit; no limit when 0.
+    double wordRoom = 0;
 };
 
 // An arrow from `tail` to `tip`, its head's two strokes running back from `tip` to the barbs.
@@ -98,7 +100,8 @@ struct WayMark {
     // end, clear of the maze on the arrow's side; for an exit inside, within the cell's half.
     MarkBox word;
     WordAnchor anchor = WordAnchor::Centre;
-    // The word's type as a share of its full size: below 1 where the cell inside is too small.
+    // The word's type as a share of its full size: below 1 where the cell inside is too small,
+    // or the word wider than the style's room.
     double typeShare = 1;
 };
 

@@ -256,6 +256,55 @@ TEST_F(ProgramTest, ArrowsPointIntoTheEntranceAndOutOfTheExit) {
     }
 }
 
+TEST_F(ProgramTest, LongWordsOfTheMarksKeepToTheRoomBesideTheirPlaces) {
+    // Italian's "Partenza" and French's "Arrivée" at the marks' full type are wider than the
+    // room beside a place, where a maze fills its place's width.
+    struct Case {
+        const char* language;
+        int columns;
+        int rows;
+        int perPage;
+        QStringList words;
+    };
+    const Case cases[] = {{"it", 14, 9, 1, {"Partenza", "Arrivo"}},
+                          {"fr", 10, 11, 2, {"Départ", "Arrivée"}}};
+    constexpr double kPointsPerTwip = 72.0 / kTwipsPerInch;
+    const double margin = cli::kPageMarginMm / 25.4 * 72;
+    for (const Case& c : cases) {
+        const QString perPage = QString::number(c.perPage);
+        const RunResult r =
+            Make({"--language", c.language, "--size", cli::SizeName(c.columns, c.rows), "--seed",
+                  "3", "--count", perPage, "--per-page", perPage, "-o", "m.pdf"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const cli::PagePlan plan = PlanOf(c.columns, c.rows, {c.perPage, false, false, false});
+        if (c.perPage == 2) {
+            ASSERT_LT(plan.places[0].right(), plan.places[1].left()) << "not side by side";
+        }
+        const std::vector<WordsOfPage> pages = PdfWords(Path("m.pdf"));
+        ASSERT_EQ(pages.size(), 1u) << c.language;
+        int found = 0;
+        for (const PdfWord& word : pages[0].words) {
+            if (!c.words.contains(word.text)) continue;
+            ++found;
+            bool inRoom = false;
+            for (const QRectF& place : plan.places) {
+                const QRectF room =
+                    QRectF(margin + place.left() * kPointsPerTwip,
+                           margin + place.top() * kPointsPerTwip, place.width() * kPointsPerTwip,
+                           place.height() * kPointsPerTwip)
+                        .adjusted(-cli::kMarkRoomTwips * kPointsPerTwip,
+                                  -cli::kMarkRoomTwips * kPointsPerTwip,
+                                  cli::kMarkRoomTwips * kPointsPerTwip,
+                                  cli::kMarkRoomTwips * kPointsPerTwip);
+                inRoom = inRoom || room.contains(word.box);
+            }
+            EXPECT_TRUE(inRoom) << c.language << ": " << word.text.toStdString()
+                                << " beyond the room beside its place";
+        }
+        EXPECT_EQ(found, 2 * c.perPage) << c.language;
+    }
+}
+
 // A picture file as ImageMagick reads it, handed over as a PNG of RGB.
 QImage ReadWithMagick(const QString& file, const QString& png) {
     const RunResult r = RunProgram("convert", {file, "PNG24:" + png});

@@ -281,6 +281,16 @@ TEST(WayMarks, ARectanglesWordsStandUnderItsLevelArrows) {
     EXPECT_EQ(marks.finish.arrow.tip.x, 5100 + 60 + 360);
     EXPECT_EQ(marks.finish.word.left, 5100 + 60);
     EXPECT_DOUBLE_EQ(marks.finish.word.top, 200 + 5.5 * 500 + 0.18 * 360 + kStyle.pen);
+    // A word wider than the room beside the maze is made smaller to fit it, flush as before.
+    MarkStyle narrow = kStyle;
+    narrow.wordRoom = 400;
+    const WayMarks fitted = PlaceWayMarks(openings, {{100, 200}, 500}, narrow);
+    EXPECT_DOUBLE_EQ(fitted.start.typeShare, 400.0 / 560);
+    EXPECT_DOUBLE_EQ(fitted.start.word.width, 400);
+    EXPECT_DOUBLE_EQ(fitted.start.word.Right(), 100 - 60);
+    EXPECT_DOUBLE_EQ(fitted.finish.word.width, 400);
+    EXPECT_DOUBLE_EQ(fitted.finish.word.height, 220 * 400.0 / 620);
+    EXPECT_DOUBLE_EQ(PlaceWayMarks(openings, {{100, 200}, 500}, kStyle).start.typeShare, 1);
     // A hexagon's side is not straight: its words stand beyond the arrows.
     MazeGraph hex(HexagonShape(5, 5));
     hex.OpenWays(hex.Shape().entranceWalls[1], hex.Shape().exitWalls[1],
