@@ -37,6 +37,25 @@ void GiveTheApplicationItsIcon() {
         QGuiApplication::setWindowIcon(icon);
 }
 
+// The alerts of the settings' load: the application is given its icon before the first message,
+// so that every message carries it, and the icon is not decoded for a load that shows none. The
+// splash, beneath the messages, is given its own first, so that it is not handed the
+// application's and then its own.
+class LoadAlerts : public Alerts {
+  public:
+    LoadAlerts(Alerts& alerts, SplashWindow& splash) : alerts_(alerts), splash_(splash) {}
+    void Beep() override { alerts_.Beep(); }
+    void Message(const std::string& text, const std::string& title) override {
+        splash_.GiveTheIcon();
+        GiveTheApplicationItsIcon();
+        alerts_.Message(text, title);
+    }
+
+  private:
+    Alerts& alerts_;
+    SplashWindow& splash_;
+};
+
 // Whether the main window at `place` can be used: as large as the smallest usable main window
 // (`menuBarHeight` pixels of menu bar above the toolbar's first row) and not wholly off every
 // screen.
@@ -118,17 +137,15 @@ Shell::~Shell() {
 void Shell::Start() {
     SplashSteps steps;
     steps.loadSettings = [this] {
-        // The messages of the load carry the application's icon; the splash on the screen
-        // already carries its own.
-        GiveTheApplicationItsIcon();
-        LoadSettings(state_, alerts(), SettingsPath());
+        LoadAlerts loadAlerts(alerts(), *splash_);
+        LoadSettings(state_, loadAlerts, SettingsPath());
     };
     steps.playStartupSound = [this] { PlayStartupSound(state_.soundOn, sound()); };
     steps.dismissed = [this] { DismissSplash(); };
     splash_ = new SplashWindow(state_, sound(), std::move(steps));
     splash_->setAttribute(Qt::WA_DeleteOnClose);
     // The splash's window is made before the application carries an icon, and is given its own
-    // once it is on the screen.
+    // once it shows its logos.
     splash_->winId();
     splash_->Load();
     // The splash is painted and waits for OK (or has already closed): the main window is built

@@ -167,9 +167,6 @@ void SplashWindow::Load() {
     // settings are read.
     show();
     PaintOnceExposed(*this);
-    // The program's icon is not drawn in the window: it is decoded, and handed to the window
-    // system in every size, once the window is on the screen.
-    setWindowIcon(ProgramIcon());
     // The sound on, the default settings text and the default window place, before the
     // settings file can change them.
     ApplyStartupDefaults(state_);
@@ -179,6 +176,7 @@ void SplashWindow::Load() {
     DrawLogos(*this);
     // The logos put on the screen before the sound holds the thread.
     QCoreApplication::processEvents();
+    GiveTheIcon();
     // The start-up sound, played to its end when the sound is on.
     if (steps_.playStartupSound) steps_.playStartupSound();
 
@@ -188,6 +186,10 @@ void SplashWindow::Load() {
     qApp->removeEventFilter(this);
     loading_ = false;
     if (closeWhenLoaded_) close();
+}
+
+void SplashWindow::GiveTheIcon() {
+    if (!testAttribute(Qt::WA_SetWindowIcon)) setWindowIcon(ProgramIcon());
 }
 
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -56,11 +56,16 @@ class SplashWindow : public QWidget {
     ~SplashWindow() override;
 
     // Form_Load: centres and shows the window, painted on the screen before anything else is
-    // done, and gives it the program's icon; gives the state its start-up defaults, reads the
-    // settings, draws the logos, processes pending events once and plays the start-up sound.
+    // done; gives the state its start-up defaults, reads the settings, draws the logos, processes
+    // pending events once, gives the window its icon and plays the start-up sound.
     // Input that reaches the splash before this returns is discarded, so OK answers only once
     // the splash waits for it.
     void Load();
+
+    // Gives the window the program's icon, unless it has it. The icon is not drawn in the
+    // window: it is decoded, and handed to the window system in every size, once the window
+    // shows what it shows, logos included.
+    void GiveTheIcon();
 
     QPushButton* okButton() const { return ok_; }
     PictureBox* logoBox(int n) const { return n == 1 ? logo1_ : logo2_; }

@@ -448,9 +448,12 @@ class ProgramStart : public SplashTest {
             SplashWindow* splash = shell_->splash();
             const bool logoDrawn = splash && splash->logoBox(1)->image().pixel(100, 100) !=
                                                  splash->logoBox(1)->background().rgb();
+            const bool withIcon =
+                QGuiApplication::windowIcon().cacheKey() == ProgramIcon().cacheKey();
             log_.push_back("box " + box->windowTitle().toStdString() +
                            (splash && splash->isVisible() ? " over the splash" : "") +
-                           (logoDrawn ? " after the logos" : ""));
+                           (logoDrawn ? " after the logos" : "") +
+                           (withIcon ? "" : " without the program's icon"));
             box->button(QMessageBox::Ok)->click();
         });
         answerer_.start(2);
@@ -676,23 +679,36 @@ TEST_F(ProgramStart, TheSplashIsPaintedWithoutLoadingAnImageFormatPlugin) {
 }
 
 // The icon is not drawn in the splash: it is decoded and handed to the window system once the
-// splash has been painted, and is there, the splash's and the application's, once it has loaded.
-TEST_F(ProgramStart, TheSplashIsPaintedBeforeItIsGivenTheIcon) {
+// splash has been painted with its logos, and is there, the splash's and the application's, once
+// it has loaded.
+TEST_F(ProgramStart, TheSplashIsPaintedWithItsLogosBeforeItIsGivenTheIcon) {
     WriteSettings(" 0 ");
     QGuiApplication::setWindowIcon(QIcon());
     SetUpShell();
-    bool splashIconAtFirstPaint = true;
-    bool applicationIconAtFirstPaint = true;
-    {
-        FirstPaintWatcher watcher(QStringLiteral("Form1"), [&] {
-            splashIconAtFirstPaint = shell_->splash()->testAttribute(Qt::WA_SetWindowIcon);
-            applicationIconAtFirstPaint = !QGuiApplication::windowIcon().isNull();
-        });
-        shell_->Start();
-        ASSERT_TRUE(watcher.seen()) << "the splash was painted during its load";
-    }
-    EXPECT_FALSE(splashIconAtFirstPaint);
-    EXPECT_FALSE(applicationIconAtFirstPaint);
+    struct LogoPaintWatcher : QObject {
+        Shell* shell = nullptr;
+        bool seen = false;
+        bool splashIcon = true;
+        bool applicationIcon = true;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            SplashWindow* splash = shell->splash();
+            if (seen || event->type() != QEvent::Paint || !splash || watched != splash->logoBox(1))
+                return false;
+            const PictureBox* box = splash->logoBox(1);
+            if (box->image().pixel(100, 100) == box->background().rgb()) return false;
+            seen = true;
+            splashIcon = splash->testAttribute(Qt::WA_SetWindowIcon);
+            applicationIcon = !QGuiApplication::windowIcon().isNull();
+            return false;
+        }
+    } watcher;
+    watcher.shell = shell_.get();
+    qApp->installEventFilter(&watcher);
+    shell_->Start();
+    qApp->removeEventFilter(&watcher);
+    ASSERT_TRUE(watcher.seen) << "the logos were painted during the load";
+    EXPECT_FALSE(watcher.splashIcon);
+    EXPECT_FALSE(watcher.applicationIcon);
     EXPECT_TRUE(shell_->splash()->testAttribute(Qt::WA_SetWindowIcon));
     EXPECT_EQ(shell_->splash()->windowIcon().cacheKey(), ProgramIcon().cacheKey());
     EXPECT_EQ(QGuiApplication::windowIcon().cacheKey(), ProgramIcon().cacheKey());
