@@ -173,11 +173,6 @@ PathShape RouteShape(const maze::MazeGraph& g, const std::vector<maze::CellId>& 
     }
 }
 
-// The middle of a wall, where the route passes through an opening.
-maze::Point Middle(const maze::WallShape& w) {
-    return {(w.from.x + w.to.x) / 2, (w.from.y + w.to.y) / 2};
-}
-
 // The route as one line through the centres of its cells, from the middle of the entrance to
 // the middle of the exit, a sixth of a cell wide with round ends and joins: it passes the
 // openings only, so it crosses no wall, and it is painted after the walls.
@@ -188,9 +183,9 @@ void PaintRouteLine(QPainter& painter, const SheetMaze& m, const Placement& p,
     const auto add = [&](maze::Point at) {
         line << QPointF(p.originX + at.x * p.cellWidth, p.originY + at.y * p.cellHeight);
     };
-    if (m.graph.entranceWall) add(Middle(m.graph.WallAt(*m.graph.entranceWall).shape));
+    if (m.graph.entranceWall) add(m.graph.WallAt(*m.graph.entranceWall).shape.Middle());
     for (maze::CellId c : m.route) add(m.graph.CellAt(c).centre);
-    if (m.graph.exitWall) add(Middle(m.graph.WallAt(*m.graph.exitWall).shape));
+    if (m.graph.exitWall) add(m.graph.WallAt(*m.graph.exitWall).shape.Middle());
     QPen pen(colour);
     pen.setWidthF(kLinePerCell * std::min(p.cellWidth, p.cellHeight));
     pen.setCapStyle(Qt::RoundCap);
