@@ -420,7 +420,11 @@ bool PdfEach(const MakeOptions& o) {
 
 // The pages of a PDF document of many mazes are drawn in parts of this many sheets, each part a
 // document of its own, which the jobs draw side by side and which are then joined in order. The
-// same for any number of jobs, so that the file is too.
+// same for any number of jobs, so that the file is too. Each part's writer embeds a subset of
+// the fonts of its own, numbering the glyphs in the order it first draws them, and sets up its
+// pen afresh on its first page: so the text of a later part's pages names other glyph numbers,
+// and its first page restates the pen, where one writer of every page would go on from the page
+// before. The pages look the same.
 constexpr std::size_t kSheetsPerPart = 8;
 
 // The pages of each part of a document of `pages`, `perPage` mazes to a sheet.

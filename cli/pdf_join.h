@@ -15,11 +15,10 @@ namespace qw::cli {
 // grow with the pages' contents. Finish closes the file with one page tree of all the pages, the
 // catalogue and the document information of the first document, and the cross-reference table.
 //
-// Against the document one writer would make of all the pages, the pages' content streams,
-// fonts and images are the same bytes; what differs is the numbering of the objects, each
-// document's fonts (every document carries a subset of its own), the dictionaries (written again
-// in this writer's spelling, their keys in order, the stream lengths direct) and one flat page
-// tree.
+// The stream data (contents, fonts, images) are the bytes of the document they come from. The
+// rest is this writer's own: the objects' numbers and order, the dictionaries (their keys in
+// order, each stream's length direct, so that the length objects are left out), one flat page
+// tree, the header's second line and the cross-reference table.
 class PdfJoin {
   public:
     explicit PdfJoin(QIODevice& out) : out_(out) {}
