@@ -46,6 +46,8 @@ TEST_F(FullDisk, EveryFormatFailsWithTheSystemsReasonAndKeepsTheOldFile) {
         // The number of jobs changes nothing of it.
         {"one.pdf", {"--size", "180x180", "--count", "3", "--jobs", "1"}},
         {"seven.pdf", {"--size", "180x180", "--count", "3", "--jobs", "7"}},
+        // Nine pages: two parts, joined.
+        {"parts.pdf", {"--size", "180x180", "--count", "9", "--jobs", "7"}},
         {"seven.txt", {"--size", "180x180", "--count", "4", "--answer-key", "--jobs", "7"}},
     };
     for (const Case& c : cases) {
