@@ -173,21 +173,21 @@ PathShape RouteShape(const maze::MazeGraph& g, const std::vector<maze::CellId>& 
     }
 }
 
-// The route as one line through the centres of its cells, from the middle of the entrance to
-// the middle of the exit, a sixth of a cell wide with round ends and joins: it passes the
-// openings only, so it crosses no wall, and it is painted after the walls.
+// The route as one line through the centres of its cells, from the entrance to the exit, where
+// its round ends stop at the border's line, kRouteLineWidth of a cell wide with round joins: it
+// passes the openings only, so it crosses no wall, and it is painted after the walls.
 void PaintRouteLine(QPainter& painter, const SheetMaze& m, const Placement& p,
                     const QColor& colour) {
-    constexpr double kLinePerCell = 1.0 / 6;
+    std::vector<maze::Point> cells;
+    if (m.graph.entranceWall) cells.push_back(m.graph.WallAt(*m.graph.entranceWall).shape.Middle());
+    for (maze::CellId c : m.route) cells.push_back(m.graph.CellAt(c).centre);
+    if (m.graph.exitWall) cells.push_back(m.graph.WallAt(*m.graph.exitWall).shape.Middle());
+    StopAtOpenings(cells, m.graph.entranceWall.has_value(), m.graph.exitWall.has_value());
     QPolygonF line;
-    const auto add = [&](maze::Point at) {
+    for (const maze::Point at : cells)
         line << QPointF(p.originX + at.x * p.cellWidth, p.originY + at.y * p.cellHeight);
-    };
-    if (m.graph.entranceWall) add(m.graph.WallAt(*m.graph.entranceWall).shape.Middle());
-    for (maze::CellId c : m.route) add(m.graph.CellAt(c).centre);
-    if (m.graph.exitWall) add(m.graph.WallAt(*m.graph.exitWall).shape.Middle());
     QPen pen(colour);
-    pen.setWidthF(kLinePerCell * std::min(p.cellWidth, p.cellHeight));
+    pen.setWidthF(kRouteLineWidth * std::min(p.cellWidth, p.cellHeight));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.save();

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPen>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -108,7 +109,20 @@ std::vector<maze::Point> RouteLine(const maze::MazeGraph& g,
         line.push_back(g.CellAt(route[i]).centre);
     }
     if (g.exitWall) line.push_back(g.WallAt(*g.exitWall).shape.Middle());
+    StopAtOpenings(line, g.entranceWall.has_value(), g.exitWall.has_value());
     return line;
+}
+
+void StopAtOpenings(std::vector<maze::Point>& line, bool fromEntrance, bool toExit) {
+    if (line.size() < 2) return;
+    const auto drawBack = [](maze::Point& end, maze::Point next) {
+        const double dx = next.x - end.x, dy = next.y - end.y;
+        const double length = std::hypot(dx, dy);
+        const double back = std::min(kRouteLineWidth / 2, length);
+        if (length > 0) end = {end.x + dx * back / length, end.y + dy * back / length};
+    };
+    if (fromEntrance) drawBack(line.front(), line[1]);
+    if (toExit) drawBack(line.back(), line[line.size() - 2]);
 }
 
 void PaintShapeMaze(QPainter& painter, const maze::MazeGraph& g,

@@ -28,12 +28,18 @@ QPainterPath WallsPath(const maze::MazeGraph& g);
 // word Finish.
 QPainterPath RouteCellPath(const maze::MazeGraph& g, maze::CellId c);
 
-// The width of the answer drawn as a line, in units.
+// The width of the answer drawn as a line, in units (of a rectangle's cells, too).
 inline constexpr double kRouteLineWidth = 1.0 / 6;
-// The answer as a line: from the middle of the entrance through the centre of every cell of
-// the route and the middle of each wall it passes, to the middle of the exit or the centre.
+// The answer as a line: from the entrance through the centre of every cell of the route and the
+// middle of each wall it passes, to the exit or the centre. At an opening it ends on the wall's
+// line (StopAtOpenings).
 std::vector<maze::Point> RouteLine(const maze::MazeGraph& g,
                                    const std::vector<maze::CellId>& route);
+// Draws the ends of an answer line that lie on the middles of openings (its first point when
+// `fromEntrance`, its last when `toExit`) back along their pieces by half the line's width, so
+// that its round ends stop at the wall's line instead of reaching out of the maze towards the
+// marks beside the openings.
+void StopAtOpenings(std::vector<maze::Point>& line, bool fromEntrance, bool toExit);
 
 // Draws the walls of `g` in black with a pen of `pen` units, round at its ends and joints, on a
 // painter whose coordinates are the shape's units; and the route: its cells filled, or, given

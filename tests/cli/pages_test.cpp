@@ -216,6 +216,82 @@ TEST_F(AnswerLine, RunsThroughTheRouteCellsOnlyInItsColourAndLeavesTheWalls) {
     EXPECT_EQ(Make({"--per-page", "3"}).status, 2);
 }
 
+// Where the answer line of `image` touches black ink: the ink reached from its coloured pixels
+// through pixels that are not white, a wall's or a mark's black among them; empty where it
+// touches none, a fault where there is no line.
+std::string LineTouchesInk(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width(), h = image.height();
+    const auto colour = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return qRed(c) - std::max(qGreen(c), qBlue(c)) > 60;
+    };
+    const auto ink = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return std::min({qRed(c), qGreen(c), qBlue(c)}) < 192;
+    };
+    const auto black = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return !colour(x, y) && std::max({qRed(c), qGreen(c), qBlue(c)}) < 128;
+    };
+    std::vector<char> seen(static_cast<std::size_t>(w) * h, 0);
+    std::vector<std::pair<int, int>> todo;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (colour(x, y)) {
+                seen[static_cast<std::size_t>(y) * w + x] = 1;
+                todo.push_back({x, y});
+            }
+    if (todo.empty()) return "no answer line";
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (black(x, y))
+            return "the line touches black ink at " + std::to_string(x) + "," + std::to_string(y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                char& s = seen[static_cast<std::size_t>(ny) * w + nx];
+                if (s || !ink(nx, ny)) continue;
+                s = 1;
+                todo.push_back({nx, ny});
+            }
+    }
+    return "";
+}
+
+TEST_F(AnswerLine, StopsAtTheOpeningsClearOfTheMarksOfEveryShapeAndFormat) {
+    // Small mazes, whose cells and so whose line are wide beside the marks' fixed gap.
+    struct Case {
+        const char* shape;
+        const char* size;
+    };
+    constexpr Case kCases[] = {
+        {"rect", "6x6"}, {"hex", "3x3"}, {"triangle", "4x2"}, {"circle", "2"}};
+    constexpr int kSvgPixels = 1200;
+    for (const Case& c : kCases)
+        for (const char* format : {"pdf", "svg", "png"}) {
+            const std::string what = std::string(c.shape) + " " + format;
+            const RunResult r =
+                Make({"--shape", c.shape, "--size", c.size, "--seed", "1", "--answer-key",
+                      "--answer-style", "line", "-o", QStringLiteral("m.%1").arg(format)});
+            ASSERT_EQ(r.status, 0) << what << ": " << r.err.toStdString();
+            QImage answer;
+            if (QString(format) == "pdf") {
+                const std::vector<QImage> pages = RenderPdf(Path("m.pdf"), kDpi);
+                ASSERT_EQ(pages.size(), 2u) << what;
+                answer = pages[1];
+            } else if (QString(format) == "svg") {
+                answer = RenderSvg(Path("m-answer.svg"), kSvgPixels);
+            } else {
+                answer = QImage(Path("m-answer.png"));
+            }
+            ASSERT_FALSE(answer.isNull()) << what;
+            EXPECT_EQ(LineTouchesInk(answer), "") << what;
+        }
+}
+
 TEST_F(ProgramTest, ArrowsPointIntoTheEntranceAndOutOfTheExit) {
     constexpr int kColumns = 14, kRows = 10;
     // The arrows are a quarter of an inch long, a twenty-fourth of an inch from the border.
