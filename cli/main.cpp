@@ -9,8 +9,12 @@
 #include "cli/language.h"
 #include "cli/make_command.h"
 #include "cli/make_options.h"
+#include "cli/memory_room.h"
 
 namespace {
+
+// What the start-up takes, with room to spare: about 4 MB here.
+constexpr std::size_t kStartUpRoomBytes = 16u << 20;
 
 // Qt's own notes (a missing runtime folder, font fallbacks) are no business of the user's: only
 // its critical and fatal messages reach standard error.
@@ -34,6 +38,9 @@ int main(int argc, char** argv) {
     // wayland without its server) would only stop the program.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     try {
+        // The application object loads its platform plugin and the libraries that one needs,
+        // and reads the font configuration, none of which survives an allocation that fails.
+        qw::cli::EnsureRoom(kStartUpRoomBytes);
         QGuiApplication app(argc, argv);
         // The help and the usage errors are in the run's language too.
         qw::cli::UseLanguage(qw::cli::LanguageAsked(arguments));

@@ -32,6 +32,7 @@
 #include "cli/language.h"
 #include "cli/make_options.h"
 #include "cli/maze_sheet.h"
+#include "cli/memory_room.h"
 #include "cli/ordered_work.h"
 #include "cli/output_target.h"
 #include "cli/page_plan.h"
@@ -576,6 +577,8 @@ bool DrawSvg(QIODevice& device, const PageRef& page, SheetMaze& m, const Heading
 // run's format.
 void DrawPage(PreparedPage& prepared, const PlannedPage& planned, const MakeOptions& o,
               const QPageLayout& layout, MazeMaker& maker, MemoryReserve& reserve) {
+    // Even the buffer's making does not survive an allocation that fails.
+    EnsurePaintingRoom();
     QBuffer buffer(&prepared.bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!planned.document.empty()) {
@@ -861,6 +864,7 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
             for (const PageRef& page : f.pages) plan.push_back({page, {}, nullptr, nullptr});
     }
     if (o.print) PlanDocumentParts(plan, AllPages(o), o, &printLayout, maker);
+    if (o.format != Format::Txt || o.print) PrepareFonts();
     PageStream pages(std::move(plan), o, layout, maker, reserve);
     for (const OutputFile& f : files) {
         if (const auto why = Emit(f, o, progress, streams, reserve, pages)) {
@@ -888,7 +892,9 @@ int Make(const MakeOptions& o, const CommandStreams& streams) {
 
 int RunMake(const MakeOptions& o, const CommandStreams& streams) {
     try {
-        return Make(o, streams);
+        MakeOptions fitted = o;
+        fitted.jobs = JobsWithinMemoryLimit(o.jobs);
+        return Make(fitted, streams);
     } catch (const std::bad_alloc&) {
         Say(streams.err, OutOfMemoryMessage());
         return kExitFailure;

@@ -13,6 +13,7 @@
 #include <numeric>
 #include <vector>
 
+#include "cli/memory_room.h"
 #include "cli/page_words.h"
 #include "cli/shape_drawing.h"
 #include "engine/effects.h"
@@ -212,19 +213,18 @@ void DrawRouteBars(const SheetMaze& m, DrawingSurface& surface, const OverlayGeo
     }
 }
 
-// Qt's painter paths and vector engines do not survive an allocation that fails: a sheet is
-// begun only when the room for its drawing can be had, so that memory running out is met here,
-// as std::bad_alloc, and not inside the painter.
+// The room a sheet's painting may take beyond what it reports when it fails.
 constexpr std::size_t kPaintingRoomBytes = 16u << 20;
-void EnsurePaintingRoom() {
-    void* room = std::malloc(kPaintingRoomBytes);
-    // Kept from being optimised away with its free.
-    asm volatile("" : : "r"(room) : "memory");
-    if (room == nullptr) throw std::bad_alloc();
-    std::free(room);
-}
 
 }  // namespace
+
+void EnsurePaintingRoom() { EnsureRoom(kPaintingRoomBytes); }
+
+void PrepareFonts() {
+    EnsurePaintingRoom();
+    const QFontMetricsF metrics(HeadingFont(kMarkTypeTwips, true));
+    static_cast<void>(metrics.horizontalAdvance(QStringLiteral("Start Finish 0123456789")));
+}
 
 CellSize SquareCellSize(int columns, int rows) {
     // The window's drawing stretches its cells to fill its square; the companion's do not.

@@ -51,6 +51,15 @@ struct SheetMaze {
     MazeShapeKind shape = kDefaultShape;
 };
 
+// Qt's painter paths, vector engines and font handling do not survive an allocation that fails:
+// a sheet, and each item of a run that draws, is begun only when the room for its drawing can be
+// had, so that memory running out is met here, as std::bad_alloc, and not inside the painter.
+void EnsurePaintingRoom();
+// Reads the font configuration and finds the face of the sheets' words on the calling thread,
+// once room for it is had (std::bad_alloc when it is not): done before any worker draws, so that
+// none of them is the one that first reads the fonts.
+void PrepareFonts();
+
 // Makes the maze of `request` from `seed`: the walkers with the seeded clock and a fresh generator,
 // the other kinds with the core's generator seeded from it, entrance and exit drawn after the
 // carving. With `withRoute`, also searches its route.

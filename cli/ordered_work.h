@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -29,10 +30,17 @@ class OrderedWork {
         : count_(count), window_(std::max<std::size_t>(1, window)), make_(std::move(make)) {
         if (jobs <= 1) return;
         slots_.resize(window_);
+        // Room for every worker first: a thread already started must never be left unjoined by
+        // a failure of the vector's growth.
+        workers_.reserve(static_cast<std::size_t>(jobs));
         for (int j = 0; j < jobs; ++j) {
+            // A thread that cannot be started (no room for its stack or its state) leaves the
+            // work to those that could, or to the calling thread.
             try {
                 workers_.emplace_back([this] { Work(); });
             } catch (const std::system_error&) {
+                break;
+            } catch (const std::bad_alloc&) {
                 break;
             }
         }

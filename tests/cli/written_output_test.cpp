@@ -319,27 +319,29 @@ TEST_F(Memory, RunningOutEndsWithStatusOneAndAMessage) {
     }
     // From there up, every format of large mazes either fits or fails with one line; none ends
     // any other way, and the smallest limits fail.
-    // One job makes and draws everything itself; with several, memory also runs out in the
-    // threads that make and draw the mazes ahead of the writing. One PDF of five mazes and their
-    // answers is drawn in two parts, which are then joined.
+    // One job makes and draws everything itself; several (the processors' number when none is
+    // asked for) run side by side as far as the limit leaves them room. One PDF of five mazes
+    // and their answers is drawn in two parts, which are then joined.
     struct Case {
         const char* name;
         const char* jobs;
         const char* count = "3";
     };
-    for (const Case& c : {Case{"m%n.pdf", "1"}, Case{"m%n.svg", "1"}, Case{"m%n.png", "1"},
-                          Case{"m%n.txt", "1"}, Case{"m.pdf", "1", "5"}, Case{"m%n.pdf", "7"},
-                          Case{"m%n.png", "7"}, Case{"m%n.txt", "7"}, Case{"m.pdf", "7", "5"}}) {
+    for (const Case& c :
+         {Case{"m%n.pdf", "1"}, Case{"m%n.svg", "1"}, Case{"m%n.png", "1"}, Case{"m%n.txt", "1"},
+          Case{"m.pdf", "1", "5"}, Case{"m%n.pdf", "7"}, Case{"m%n.png", "7"}, Case{"m%n.txt", "7"},
+          Case{"m.pdf", "7", "5"}, Case{"m%n.svg", "2"}, Case{"m%n.bmp", "2"},
+          Case{"m%n.png", nullptr}, Case{"m.pdf", nullptr, "5"}}) {
         const char* name = c.name;
+        const std::string jobs = c.jobs != nullptr ? c.jobs : "of the processors";
         bool failed = false;
         for (long kib = high; kib < high + 160'000; kib += 16'000) {
-            const LimitedRun run =
-                RunLimited(kib,
-                           {"--size", "180x180", "--count", c.count, "--answer-key", "-q", "-o",
-                            name, "--seed", "1", "--jobs", c.jobs},
-                           dir_.path());
+            QStringList arguments{"--size", "180x180", "--count", c.count,  "--answer-key",
+                                  "-q",     "-o",      name,      "--seed", "1"};
+            if (c.jobs != nullptr) arguments << "--jobs" << c.jobs;
+            const LimitedRun run = RunLimited(kib, arguments, dir_.path());
             const std::string what =
-                std::string(name) + ", jobs " + c.jobs + ", under " + std::to_string(kib) + " KiB";
+                std::string(name) + ", jobs " + jobs + ", under " + std::to_string(kib) + " KiB";
             ASSERT_TRUE(run.status == 0 || run.status == 1) << what << ": " << run.status;
             if (run.status == 1) {
                 failed = true;
@@ -349,14 +351,63 @@ TEST_F(Memory, RunningOutEndsWithStatusOneAndAMessage) {
                 EXPECT_TRUE(run.err.front().contains("memory")) << run.err.front().toStdString();
             }
         }
-        EXPECT_TRUE(failed) << name << ", jobs " << c.jobs << ": memory never ran out";
+        EXPECT_TRUE(failed) << name << ", jobs " << jobs << ": memory never ran out";
     }
     // Nothing half-written is left: only whole files of the runs that fitted.
-    const QRegularExpression whole("^m[0-9]?(-answer)?\\.(pdf|svg|png|txt)$");
+    const QRegularExpression whole("^m[0-9]?(-answer)?\\.(pdf|svg|png|bmp|txt)$");
     for (const QString& file : Files())
         EXPECT_TRUE(whole.match(file).hasMatch()) << file.toStdString();
     // Running out of memory while the fonts were read left the machine's fonts as they were.
     EXPECT_EQ(SansSerifFile().toStdString(), sansSerif.toStdString());
+}
+
+TEST_F(Memory, WhatFitsWithOneJobFitsWithAny) {
+    // Each thread that is started takes address space of its own (its stack, its heap), and
+    // where memory ran out in several at once, the font and painting code below them crashed:
+    // under a limit, only as many jobs run as it leaves room for, down to one.
+    struct Case {
+        const char* name;
+        const char* count;
+    };
+    for (const Case& c : {Case{"one%n.png", "3"}, Case{"one.pdf", "5"}}) {
+        const QStringList arguments{"--size", "180x180",      "--count", c.count,
+                                    "-q",     "--answer-key", "--seed",  "1"};
+        const auto run = [&](long kib, const QString& name, const QStringList& jobs) {
+            return RunLimited(kib, arguments + QStringList{"-o", name} + jobs, dir_.path());
+        };
+        long low = 10'000, high = 1'000'000;
+        ASSERT_EQ(run(high, c.name, {"--jobs", "1"}).status, 0) << c.name;
+        while (high - low > 2'000) {
+            const long middle = (low + high) / 2;
+            (run(middle, c.name, {"--jobs", "1"}).status == 0 ? high : low) = middle;
+        }
+        // Above the least that one job needs, by more than that varies from run to run (a few
+        // MB), by less than a second thread takes.
+        const long kib = high + 40'000;
+        const QString one = QString::fromLatin1(c.name);
+        const LimitedRun alone = run(kib, one, {"--jobs", "1"});
+        ASSERT_EQ(alone.status, 0) << c.name << ": " << alone.err.join('\n').toStdString();
+        struct Jobs {
+            const char* prefix;
+            QStringList option;
+        };
+        for (const Jobs& j :
+             {Jobs{"two", {"--jobs", "2"}}, Jobs{"eight", {"--jobs", "8"}}, Jobs{"all", {}}}) {
+            QString name = one;
+            name.replace(0, 3, QString::fromLatin1(j.prefix));
+            const LimitedRun several = run(kib, name, j.option);
+            EXPECT_EQ(several.status, 0) << name.toStdString() << " under " << kib
+                                         << " KiB: " << several.err.join('\n').toStdString();
+            EXPECT_TRUE(several.err.isEmpty()) << several.err.join('\n').toStdString();
+            // The same files as one job's.
+            for (const QString& file : Files()) {
+                if (!file.startsWith("one")) continue;
+                QString same = file;
+                same.replace(0, 3, QString::fromLatin1(j.prefix));
+                EXPECT_EQ(Bytes(same), Bytes(file)) << same.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace
