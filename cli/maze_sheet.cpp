@@ -541,12 +541,30 @@ maze::MarkStyle PictureMarkStyle() {
                         kShapePictureWallPixels);
 }
 
-// A picture of a maze of a shape other than the rectangle, kShapeUnitPixels to a unit, with its
+// The most pixels a unit of a round maze's picture takes to hold its word Finish.
+constexpr int kMostRoundUnitPixels = 4 * kShapeUnitPixels;
+
+// The pixels of a unit of a picture of a maze with `openings`: kShapeUnitPixels, or as many more
+// as the centre disc of a round maze needs to hold its word at the type of the word Start, which
+// smaller would not be read.
+int PictureUnitPixels(const maze::WayOpenings& openings, const maze::MarkStyle& style) {
+    int unit = kShapeUnitPixels;
+    if (!openings.exit.inside) return unit;
+    const auto wordWhole = [&](int pixels) {
+        const maze::MarkPlacement placement{{0, 0}, static_cast<double>(pixels)};
+        return maze::PlaceWayMarks(openings, placement, style).finish.typeShare >= 1;
+    };
+    while (unit < kMostRoundUnitPixels && !wordWhole(unit)) ++unit;
+    return unit;
+}
+
+// A picture of a maze of a shape other than the rectangle, PictureUnitPixels to a unit, with its
 // way marks beside it.
 QImage ShapePicture(SheetMaze& m, bool withRoute, const AnswerLook& look) {
     const maze::WayOpenings openings = maze::WayOpeningsOf(m.graph);
     const maze::MarkStyle style = PictureMarkStyle();
-    const maze::MarkBox box = maze::MarkedExtent(openings, kShapeUnitPixels, style);
+    const int unit = PictureUnitPixels(openings, style);
+    const maze::MarkBox box = maze::MarkedExtent(openings, unit, style);
     QImage picture(static_cast<int>(std::ceil(box.width)) + 2 * kShapePictureMargin,
                    static_cast<int>(std::ceil(box.height)) + 2 * kShapePictureMargin,
                    QImage::Format_RGB32);
@@ -555,14 +573,15 @@ QImage ShapePicture(SheetMaze& m, bool withRoute, const AnswerLook& look) {
     QPainter painter(&picture);
     const QPointF origin(kShapePictureMargin - box.left, kShapePictureMargin - box.top);
     PaintWayMarks(
-        painter, maze::PlaceWayMarks(openings, {{origin.x(), origin.y()}, kShapeUnitPixels}, style),
+        painter,
+        maze::PlaceWayMarks(openings, {{origin.x(), origin.y()}, static_cast<double>(unit)}, style),
         PictureMarkFont(), kShapePictureWallPixels);
     painter.translate(origin);
-    painter.scale(kShapeUnitPixels, kShapeUnitPixels);
+    painter.scale(unit, unit);
     if (withRoute) SearchRoute(m);
     static const std::vector<maze::CellId> kNoRoute;
-    PaintShapeMaze(painter, m.graph, withRoute ? m.route : kNoRoute,
-                   kShapePictureWallPixels / kShapeUnitPixels, LineColourOf(look));
+    PaintShapeMaze(painter, m.graph, withRoute ? m.route : kNoRoute, kShapePictureWallPixels / unit,
+                   LineColourOf(look));
     painter.end();
     return picture;
 }

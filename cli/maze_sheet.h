@@ -129,7 +129,8 @@ QPageLayout SheetLayout(const QPageSize& page, int columns, int rows);
 QSizeF PageMazeSize(const MazeRequest& request);
 
 // A unit of the maze core's other shapes (a hexagon's side, a triangle's side, a ring's width)
-// at the page placement, in twips, and in pixels of a picture.
+// at the page placement, in twips, and in pixels of a picture; a round maze's picture takes more
+// where its centre needs them for the word Finish.
 inline constexpr int kShapeUnitTwips = 288;
 inline constexpr int kShapeUnitPixels = 20;
 

@@ -387,18 +387,6 @@ QImage ReadWithMagick(const QString& file, const QString& png) {
     return r.status == 0 ? QImage(png) : QImage();
 }
 
-// The words tesseract reads in `part`, enlarged `times`, without blanks.
-QString ReadWords(const QImage& part, int times, const QString& png) {
-    if (!part.scaled(part.size() * times, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-             .save(png))
-        return {};
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // One thread a picture: it starts one for each processor otherwise.
-    env.insert("OMP_THREAD_LIMIT", "1");
-    const RunResult r = RunProgram("tesseract", {png, "-", "--psm", "7"}, {}, env);
-    return r.status == 0 ? QString::fromUtf8(r.out).remove(QRegularExpression("\\s")) : QString();
-}
-
 TEST_F(ProgramTest, PicturesMarkTheWayInAndOutBesideAnUntouchedMaze) {
     struct Case {
         const char* what;

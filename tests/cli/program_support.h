@@ -106,4 +106,16 @@ inline QString Identify(const QString& file) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+// The words tesseract reads in `part`, enlarged `times`, without blanks.
+inline QString ReadWords(const QImage& part, int times, const QString& png) {
+    if (!part.scaled(part.size() * times, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+             .save(png))
+        return {};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // One thread a picture: it starts one for each processor otherwise.
+    env.insert("OMP_THREAD_LIMIT", "1");
+    const RunResult r = RunProgram("tesseract", {png, "-", "--psm", "7"}, {}, env);
+    return r.status == 0 ? QString::fromUtf8(r.out).remove(QRegularExpression("\\s")) : QString();
+}
+
 }  // namespace qw::test

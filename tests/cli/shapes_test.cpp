@@ -508,6 +508,37 @@ TEST_F(ShapeFiles, StartAndFinishMarkTheOpeningsOfEveryShapeInEveryFormat) {
         }
 }
 
+TEST_F(ShapeFiles, ARoundMazesFinishReadsInTheCentreOfItsPictures) {
+    for (const int rings : {2, 40})
+        for (const auto& [language, finish] : {std::pair{"en", "Finish"}, {"it", "Arrivo"}})
+            for (const char* format : {"png", "bmp"}) {
+                const std::string what =
+                    std::to_string(rings) + " rings " + language + " " + format;
+                const QString name = QStringLiteral("m.%1").arg(format);
+                const RunResult r = Make({"--shape", "circle", "--size", QString::number(rings),
+                                          "--seed", "3", "--language", language, "-o", name});
+                ASSERT_EQ(r.status, 0) << what << ": " << r.err.toStdString();
+                const QImage image = QImage(Path(name)).convertToFormat(QImage::Format_RGB32);
+                const auto shape = maze::CircleShape(rings);
+                const ShapeReading reading = ReadShapePicture(image, *shape);
+                ASSERT_EQ(reading.fault, "") << what;
+                // The centre disc, of one unit's radius, alone: its wall and all beyond it white.
+                const maze::Point centre = reading.InPicture({shape->width / 2, shape->height / 2});
+                const double radius = reading.sx;
+                const QRect disc(
+                    static_cast<int>(centre.x - radius), static_cast<int>(centre.y - radius),
+                    static_cast<int>(2 * radius) + 1, static_cast<int>(2 * radius) + 1);
+                QImage part = image.copy(disc);
+                constexpr double kInsideTheWall = 2.5;
+                for (int y = 0; y < part.height(); ++y)
+                    for (int x = 0; x < part.width(); ++x)
+                        if (std::hypot(disc.left() + x - centre.x, disc.top() + y - centre.y) >
+                            radius - kInsideTheWall)
+                            part.setPixel(x, y, qRgb(255, 255, 255));
+                EXPECT_EQ(ReadWords(part, 4, Path("centre.png")).toStdString(), finish) << what;
+            }
+}
+
 TEST_F(ShapeFiles, MazeKOfABatchIsTheSingleMazeOfSeedSPlusKLessOne) {
     for (const ShapeCase& c : Cases())
         for (const char* format : {"svg", "png", "bmp", "pdf"}) {
