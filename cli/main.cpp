@@ -27,9 +27,6 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(QuietQtMessages);
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-
     qw::cli::CommandStreams streams;
     streams.errIsTerminal = isatty(STDERR_FILENO) == 1;
     streams.outIsTerminal = isatty(STDOUT_FILENO) == 1;
@@ -41,6 +38,8 @@ int main(int argc, char** argv) {
         // The application object loads its platform plugin and the libraries that one needs,
         // and reads the font configuration, none of which survives an allocation that fails.
         qw::cli::EnsureRoom(kStartUpRoomBytes);
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
         QGuiApplication app(argc, argv);
         // The help and the usage errors are in the run's language too.
         qw::cli::UseLanguage(qw::cli::LanguageAsked(arguments));

@@ -577,6 +577,14 @@ bool DrawSvg(QIODevice& device, const PageRef& page, SheetMaze& m, const Heading
 // run's format.
 void DrawPage(PreparedPage& prepared, const PlannedPage& planned, const MakeOptions& o,
               const QPageLayout& layout, MazeMaker& maker, MemoryReserve& reserve) {
+    const PageRef& page = planned.page;
+    if (planned.document.empty() && o.format == Format::Txt) {
+        // Text is made without a painter or a buffer, and without the room they need.
+        const std::shared_ptr<SheetMaze> maze = maker.Get(page);
+        prepared.bytes += maker.CaptionOf(page).toUtf8() + '\n';
+        prepared.bytes += MazeText(*maze, page.answer).toUtf8();
+        return;
+    }
     // Even the buffer's making does not survive an allocation that fails.
     EnsurePaintingRoom();
     QBuffer buffer(&prepared.bytes);
@@ -591,7 +599,6 @@ void DrawPage(PreparedPage& prepared, const PlannedPage& planned, const MakeOpti
                      maker);
         return;
     }
-    const PageRef& page = planned.page;
     const Format format = o.format;
     const AnswerLook look{o.answerLine ? AnswerStyle::Line : AnswerStyle::Bars, o.answerColour};
     const std::shared_ptr<SheetMaze> maze = maker.Get(page);
@@ -625,9 +632,7 @@ void DrawPage(PreparedPage& prepared, const PlannedPage& planned, const MakeOpti
             return;
         }
         case Format::Txt:
-            prepared.bytes += maker.CaptionOf(page).toUtf8() + '\n';
-            prepared.bytes += MazeText(m, page.answer).toUtf8();
-            return;
+            return;  // made above
     }
 }
 
