@@ -427,6 +427,32 @@ std::optional<QColor> LineColourOf(const AnswerLook& look) {
     return std::nullopt;
 }
 
+// Where a maze of another shape stands: the origin of its units, the size of a unit and the
+// walls' pen, in the painter's coordinates.
+struct ShapePlacement {
+    QPointF origin;
+    double unit = 1;
+    double pen = 1;
+};
+
+// The way marks of a maze of another shape and the maze itself, with its route when asked, at
+// `at`.
+void PaintPlacedShape(QPainter& painter, SheetMaze& m, bool withRoute, const AnswerLook& look,
+                      const maze::WayOpenings& openings, const ShapePlacement& at,
+                      const maze::MarkStyle& style, const QFont& markFont) {
+    PaintWayMarks(painter,
+                  maze::PlaceWayMarks(openings, {{at.origin.x(), at.origin.y()}, at.unit}, style),
+                  markFont, at.pen);
+    painter.save();
+    painter.translate(at.origin);
+    painter.scale(at.unit, at.unit);
+    if (withRoute) SearchRoute(m);
+    static const std::vector<maze::CellId> kNoRoute;
+    PaintShapeMaze(painter, m.graph, withRoute ? m.route : kNoRoute, at.pen / at.unit,
+                   LineColourOf(look));
+    painter.restore();
+}
+
 }  // namespace
 
 void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRoute,
@@ -454,17 +480,8 @@ void PaintSheet(QPainter& painter, const QRectF& area, SheetMaze& m, bool withRo
                          QRectF(area.left(), top - HeadingHeight(), area.width(), HeadingHeight()),
                          heading, HeadingFont(kHeadingTwips, true));
         }
-        PaintWayMarks(painter,
-                      maze::PlaceWayMarks(openings, {{origin.x(), origin.y()}, unit}, style),
-                      markFont, pen);
-        painter.save();
-        painter.translate(origin);
-        painter.scale(unit, unit);
-        if (withRoute) SearchRoute(m);
-        static const std::vector<maze::CellId> kNoRoute;
-        PaintShapeMaze(painter, m.graph, withRoute ? m.route : kNoRoute, pen / unit,
-                       LineColourOf(look));
-        painter.restore();
+        PaintPlacedShape(painter, m, withRoute, look, openings, {origin, unit, pen}, style,
+                         markFont);
         return;
     }
 
@@ -572,16 +589,9 @@ QImage ShapePicture(SheetMaze& m, bool withRoute, const AnswerLook& look) {
     picture.fill(Qt::white);
     QPainter painter(&picture);
     const QPointF origin(kShapePictureMargin - box.left, kShapePictureMargin - box.top);
-    PaintWayMarks(
-        painter,
-        maze::PlaceWayMarks(openings, {{origin.x(), origin.y()}, static_cast<double>(unit)}, style),
-        PictureMarkFont(), kShapePictureWallPixels);
-    painter.translate(origin);
-    painter.scale(unit, unit);
-    if (withRoute) SearchRoute(m);
-    static const std::vector<maze::CellId> kNoRoute;
-    PaintShapeMaze(painter, m.graph, withRoute ? m.route : kNoRoute, kShapePictureWallPixels / unit,
-                   LineColourOf(look));
+    PaintPlacedShape(painter, m, withRoute, look, openings,
+                     {origin, static_cast<double>(unit), kShapePictureWallPixels}, style,
+                     PictureMarkFont());
     painter.end();
     return picture;
 }
