@@ -45,6 +45,9 @@ namespace {
 constexpr double kMarkArrowTwips = 360;
 constexpr double kMarkGapTwips = 60;
 constexpr double kMarkTypeTwips = 180;
+// The least type of a word within a round maze's centre, 6 points: a smaller centre holds a dot,
+// its word under the maze after a dot like it.
+constexpr double kLeastInsideTypeTwips = 120;
 // Heading type on sheets, in twips: 12 point.
 constexpr double kHeadingTwips = 240;
 // The band the heading stands in, as a multiple of its type size.
@@ -200,8 +203,10 @@ void PaintRouteLine(QPainter& painter, const SheetMaze& m, const Placement& p,
 
 // The way marks' sizes on a sheet whose walls have `pen`, in twips.
 maze::MarkStyle SheetMarkStyle(double pen) {
-    return WayMarkStyle(HeadingFont(kMarkTypeTwips, true), kMarkArrowTwips,
-                        std::max(2 * pen, kMarkGapTwips), pen);
+    maze::MarkStyle style = WayMarkStyle(HeadingFont(kMarkTypeTwips, true), kMarkArrowTwips,
+                                         std::max(2 * pen, kMarkGapTwips), pen);
+    style.leastInsideShare = kLeastInsideTypeTwips / kMarkTypeTwips;
+    return style;
 }
 
 // The route's bars in the cells of `g`, entrance and exit cells excepted, as the design draws

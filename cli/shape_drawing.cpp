@@ -207,6 +207,14 @@ std::array<MarkWord, 2> MarkWords(const maze::WayMarks& marks) {
             MarkWord{marks.finish, PageWord(words::kFinish)}};
 }
 
+// The dots of an exit inside whose word stands outside the maze; none otherwise.
+std::vector<maze::MarkDot> MarkDots(const maze::WayMarks& marks) {
+    std::vector<maze::MarkDot> dots;
+    for (const maze::MarkDot& dot : {marks.finish.inCell, marks.finish.beforeWord})
+        if (dot.radius > 0) dots.push_back(dot);
+    return dots;
+}
+
 }  // namespace
 
 void PaintWayMarks(QPainter& painter, const maze::WayMarks& marks, const QFont& font, double pen) {
@@ -222,6 +230,12 @@ void PaintWayMarks(QPainter& painter, const maze::WayMarks& marks, const QFont& 
         painter.drawLine(At(a.tip), At(a.barbs[0]));
         painter.drawLine(At(a.tip), At(a.barbs[1]));
     }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const maze::MarkDot& dot : MarkDots(marks))
+        painter.drawEllipse(At(dot.centre), dot.radius, dot.radius);
+    painter.setPen(line);
     for (const MarkWord& m : MarkWords(marks)) {
         const maze::MarkBox& b = m.mark.word;
         // Set again only where it changes: an SVG painter writes a new group each time.
@@ -249,6 +263,11 @@ QString WayMarksSvg(const maze::WayMarks& marks, const QFont& font, double pen) 
                    "<path class=\"way-arrows\" d=\"%1\" fill=\"none\" stroke=\"#000000\" "
                    "stroke-width=\"%2\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\"/>\n")
                    .arg(d, Number(pen));
+    for (const maze::MarkDot& dot : MarkDots(marks))
+        svg += QStringLiteral(
+                   "<circle class=\"finish-dot\" cx=\"%1\" cy=\"%2\" r=\"%3\" "
+                   "fill=\"#000000\"/>\n")
+                   .arg(Number(dot.centre.x), Number(dot.centre.y), Number(dot.radius));
     for (const MarkWord& m : MarkWords(marks)) {
         const maze::MarkBox& b = m.mark.word;
         const QFont type = WayMarkFont(font, m.mark);

@@ -23,6 +23,11 @@ constexpr double kInsideWordOffset = kInsideAnswerShare * 4 / 3;
 // The word's distance from the middle of the cell's wall, in pens: half of one for the wall, one
 // between.
 constexpr double kInsideClearPens = 1.5;
+// The dot within a cell inside: this share of the band between the word's offset and its room
+// across, in the middle of it, clear of both.
+constexpr double kInsideDotShare = 0.8;
+// The dot before a word under the maze: its radius a share of the word's height.
+constexpr double kLegendDotShare = 0.25;
 
 Point Plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 Point Times(Point a, double k) { return {a.x * k, a.y * k}; }
@@ -137,13 +142,23 @@ WayMark OutsideMark(const Opening& opening, const MarkPlacement& placement, cons
     return mark;
 }
 
+// The band of a cell inside that its word takes, from the centre out: from the offset to the room.
+struct InsideBand {
+    double offset = 0;
+    double room = 0;
+};
+InsideBand InsideBandOf(const Opening& opening, const MarkPlacement& placement,
+                        const MarkStyle& style) {
+    const double radius = opening.radius * placement.scale;
+    return {kInsideWordOffset * radius, std::max(0.0, radius - kInsideClearPens * style.pen)};
+}
+
 WayMark InsideMark(const Opening& opening, const MarkPlacement& placement, const MarkStyle& style,
                    double wordWidth) {
     const Point at = placement.At(opening.at);
-    const double radius = opening.radius * placement.scale;
     // The word's corners keep a pen's width clear of the cell's wall.
-    const double room = std::max(0.0, radius - kInsideClearPens * style.pen);
-    const double offset = kInsideWordOffset * radius;
+    const InsideBand band = InsideBandOf(opening, placement, style);
+    const double room = band.room, offset = band.offset;
     const double w = wordWidth / 2, h = style.wordHeight;
     // The largest share k with (k w)^2 + (offset + k h)^2 <= room^2.
     const double a = w * w + h * h, b = offset * h, c = offset * offset - room * room;
@@ -157,6 +172,24 @@ WayMark InsideMark(const Opening& opening, const MarkPlacement& placement, const
     mark.word.left = at.x - mark.word.width / 2;
     mark.word.top = opening.outward.y > 0 ? at.y + offset : at.y - offset - mark.word.height;
     return mark;
+}
+
+// Turns `mark`, an exit inside's word too small for its cell, into a dot there and the word at its
+// full type under everything else on the surface (`below`), centred under the maze, after a dot.
+void MoveWordOut(WayMark& mark, const Opening& opening, const MarkPlacement& placement,
+                 const MarkStyle& style, double wordWidth, double below, double middle) {
+    const Point at = placement.At(opening.at);
+    const InsideBand band = InsideBandOf(opening, placement, style);
+    const double across = std::max(0.0, band.room - band.offset);
+    const double side = opening.outward.y > 0 ? 1 : -1;
+    mark.inCell = {{at.x, at.y + side * (band.offset + across / 2)}, kInsideDotShare * across / 2};
+    mark.typeShare = 1;
+    const double dot = kLegendDotShare * style.wordHeight;
+    const double width = 2 * dot + style.gap + wordWidth;
+    const double left = middle - width / 2;
+    mark.word = {left + 2 * dot + style.gap, below + style.gap, wordWidth, style.wordHeight};
+    mark.anchor = WordAnchor::Left;
+    mark.beforeWord = {{left + dot, mark.word.top + style.wordHeight / 2}, dot};
 }
 
 void Include(MarkBox& box, double x, double y) {
@@ -190,6 +223,13 @@ WayMarks PlaceWayMarks(const WayOpenings& openings, const MarkPlacement& placeme
     marks.finish = openings.exit.inside
                        ? InsideMark(openings.exit, placement, style, style.finishWidth)
                        : OutsideMark(openings.exit, placement, style, false, style.finishWidth);
+    if (openings.exit.inside && marks.finish.typeShare < style.leastInsideShare) {
+        const Point corner = placement.At({openings.width, openings.height});
+        const double below =
+            std::max(corner.y + style.pen / 2, MarksExtent(marks, style.pen).Bottom());
+        MoveWordOut(marks.finish, openings.exit, placement, style, style.finishWidth, below,
+                    placement.At({openings.width / 2, 0}).x);
+    }
     return marks;
 }
 
@@ -197,6 +237,9 @@ MarkBox MarksExtent(const WayMarks& marks, double pen) {
     MarkBox box = marks.start.word;
     for (const WayMark* mark : {&marks.start, &marks.finish}) {
         Include(box, mark->word);
+        if (const MarkDot& d = mark->beforeWord; d.radius > 0)
+            Include(box,
+                    {d.centre.x - d.radius, d.centre.y - d.radius, 2 * d.radius, 2 * d.radius});
         if (!mark->hasArrow) continue;
         const MarkArrow& a = mark->arrow;
         for (const Point p : {a.tail, a.tip, a.barbs[0], a.barbs[1]})

@@ -78,6 +78,16 @@ struct MarkStyle {
     double wordHeight = 0;
     // The widest a word beside the maze may be, its type made smaller to fit; no limit when 0.
     double wordRoom = 0;
+    // The least share of its full type a word within a cell inside is drawn at. Where it would be
+    // smaller, the cell holds a dot instead, and the word stands under the maze and its other
+    // marks at its full type after a dot like it, as a legend. None when 0.
+    double leastInsideShare = 0;
+};
+
+// A filled round mark.
+struct MarkDot {
+    Point centre;
+    double radius = 0;
 };
 
 // An arrow from `tail` to `tip`, its head's two strokes running back from `tip` to the barbs.
@@ -103,6 +113,10 @@ struct WayMark {
     // The word's type as a share of its full size: below 1 where the cell inside is too small,
     // or the word wider than the style's room.
     double typeShare = 1;
+    // For an exit inside whose word stands outside the maze: the dot in the cell's half, where
+    // the word would be, and the one before the word. Their radii are 0 otherwise.
+    MarkDot inCell;
+    MarkDot beforeWord;
 };
 
 struct WayMarks {

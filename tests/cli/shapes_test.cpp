@@ -19,6 +19,7 @@
 #include "maze/other_shapes.h"
 #include "maze/rectangle.h"
 #include "maze/route.h"
+#include "maze/way_marks.h"
 #include "tests/cli/program_support.h"
 #include "tests/cli/shape_readback.h"
 #include "tests/maze/graph_checks.h"
@@ -503,9 +504,139 @@ TEST_F(ShapeFiles, StartAndFinishMarkTheOpeningsOfEveryShapeInEveryFormat) {
                 ASSERT_EQ(words.count(finish), 1u) << what;
                 EXPECT_EQ(WordFault(p, p.graph.entranceWall, words[start]), "")
                     << what << ": Start";
-                EXPECT_EQ(WordFault(p, p.graph.exitWall, words[finish]), "") << what << ": Finish";
+                // Where the centre is too small for the word in legible type, it holds a dot and
+                // the word stands under the maze.
+                const bool under =
+                    QString(format) == "svg" &&
+                    SvgValue(Path(name),
+                             "count(//*[local-name()='circle'][@class='finish-dot'])") == "2";
+                if (under)
+                    EXPECT_GT(words[finish].y, p.At({0, p.graph.Shape().height}).y) << what;
+                else
+                    EXPECT_EQ(WordFault(p, p.graph.exitWall, words[finish]), "")
+                        << what << ": Finish";
             }
         }
+}
+
+// The words of every page of `pdf` as pdftotext -bbox reads them, in points, with the page's size.
+struct PdfWord {
+    QString text;
+    double left, top, right, bottom;
+};
+struct PdfPage {
+    double width = 0, height = 0;
+    std::vector<PdfWord> words;
+};
+std::vector<PdfPage> PdfPagesWords(const QString& pdf) {
+    const RunResult r = RunProgram("pdftotext", {"-bbox", pdf, "-"});
+    std::vector<PdfPage> pages;
+    static const QRegularExpression item(
+        "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.]+)\" "
+        "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (auto it = item.globalMatch(QString::fromUtf8(r.out)); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
+        } else if (!pages.empty()) {
+            pages.back().words.push_back({m.captured(7), m.captured(3).toDouble(),
+                                          m.captured(4).toDouble(), m.captured(5).toDouble(),
+                                          m.captured(6).toDouble()});
+        }
+    }
+    return pages;
+}
+
+TEST_F(ShapeFiles, ALargeRoundMazesFinishStandsUnderItAfterADotInLegibleType) {
+    // 6 points, in the PDF's points and the SVG's twips.
+    constexpr double kLeastPoints = 6, kLeastTwips = 120;
+    constexpr int kDpi = 100;
+    for (const char* style : {"bars", "line"}) {
+        for (const int perPage : {1, 4}) {
+            const std::string what =
+                std::string(style) + ", " + std::to_string(perPage) + " a page";
+            const RunResult r = Make({"--shape", "circle", "--size", "40", "--seed", "5", "--count",
+                                      "4", "--per-page", QString::number(perPage), "--answer-key",
+                                      "--answer-style", style, "-o", "m.pdf"});
+            ASSERT_EQ(r.status, 0) << what << ": " << r.err.toStdString();
+            const std::vector<PdfPage> pages = PdfPagesWords(Path("m.pdf"));
+            const std::vector<QImage> images = RenderPdf(Path("m.pdf"), kDpi);
+            ASSERT_EQ(pages.size(), 8u / perPage) << what;
+            ASSERT_EQ(images.size(), pages.size()) << what;
+            for (std::size_t k = 0; k < pages.size(); ++k) {
+                const PdfPage& page = pages[k];
+                int starts = 0, finishes = 0;
+                double startHeight = 0;
+                for (const PdfWord& w : page.words) {
+                    EXPECT_GE(w.left, 0) << what;
+                    EXPECT_GE(w.top, 0) << what;
+                    EXPECT_LE(w.right, page.width) << what;
+                    EXPECT_LE(w.bottom, page.height) << what;
+                    if (w.text == "Start") ++starts, startHeight = w.bottom - w.top;
+                }
+                for (const PdfWord& w : page.words) {
+                    if (w.text != "Finish") continue;
+                    ++finishes;
+                    EXPECT_GE(w.bottom - w.top, kLeastPoints) << what;
+                    EXPECT_NEAR(w.bottom - w.top, startHeight, 0.01) << what;
+                    // A dot just before it, at the height of its letters.
+                    const double perPoint = kDpi / 72.0;
+                    const int y = static_cast<int>((w.top + w.bottom) / 2 * perPoint);
+                    int ink = 0;
+                    for (int x = static_cast<int>((w.left - (w.bottom - w.top)) * perPoint);
+                         x < static_cast<int>(w.left * perPoint); ++x)
+                        ink += Dark(images[k], x, y) ? 1 : 0;
+                    EXPECT_GT(ink, 0) << what << ": no dot before Finish on page " << k + 1;
+                }
+                EXPECT_EQ(starts, perPage) << what << " page " << k + 1;
+                EXPECT_EQ(finishes, perPage) << what << " page " << k + 1;
+            }
+        }
+        // The SVG and its answer: the word at the type of Start under the maze, a dot before it
+        // and one in the centre disc, clear of its wall and of the answer's room at the centre.
+        const RunResult r = Make({"--shape", "circle", "--size", "40", "--seed", "5",
+                                  "--answer-key", "--answer-style", style, "-o", "m.svg"});
+        ASSERT_EQ(r.status, 0) << style << ": " << r.err.toStdString();
+        const auto shape = maze::CircleShape(40);
+        for (const char* name : {"m.svg", "m-answer.svg"}) {
+            const std::string what = std::string(style) + " " + name;
+            const QString svg = Path(name);
+            const QString finish = "//*[local-name()='text'][@class='finish']";
+            const QString start = "//*[local-name()='text'][@class='start']";
+            ASSERT_EQ(SvgValue(svg, finish), "Finish") << what;
+            const double size = SvgValue(svg, finish + "/@font-size").toDouble();
+            EXPECT_GE(size, kLeastTwips) << what;
+            EXPECT_EQ(size, SvgValue(svg, start + "/@font-size").toDouble()) << what;
+            const QStringList view = SvgValue(svg, "/*[local-name()='svg']/@viewBox").split(' ');
+            ASSERT_EQ(view.size(), 4) << what;
+            static const QRegularExpression placed(
+                "translate\\(([-0-9.]+) ([-0-9.]+)\\) scale\\(([0-9.]+)\\)");
+            const auto m = placed.match(
+                SvgValue(svg, "/*[local-name()='svg']/*[local-name()='g']/@transform"));
+            ASSERT_TRUE(m.hasMatch()) << what;
+            const double left = m.captured(1).toDouble(), top = m.captured(2).toDouble();
+            const double unit = m.captured(3).toDouble();
+            const maze::Point centre{left + unit * shape->width / 2,
+                                     top + unit * shape->height / 2};
+            const double mazeBottom = top + unit * shape->height;
+            EXPECT_GT(SvgValue(svg, finish + "/@y").toDouble() - size, mazeBottom) << what;
+            EXPECT_LT(SvgValue(svg, finish + "/@y").toDouble(), view[3].toDouble()) << what;
+            const QString dots = "//*[local-name()='circle'][@class='finish-dot']";
+            ASSERT_EQ(SvgValue(svg, "count(" + dots + ")"), "2") << what;
+            const auto dot = [&](int k, const char* attribute) {
+                return SvgValue(svg, QStringLiteral("(%1)[%2]/@%3").arg(dots).arg(k).arg(attribute))
+                    .toDouble();
+            };
+            const double off = std::hypot(dot(1, "cx") - centre.x, dot(1, "cy") - centre.y);
+            EXPECT_GT(dot(1, "r"), 0) << what;
+            EXPECT_LT(off + dot(1, "r"), unit) << what << ": the dot meets the centre's wall";
+            EXPECT_GT(off - dot(1, "r"), maze::kInsideAnswerShare * unit)
+                << what << ": the dot meets the answer";
+            EXPECT_GT(dot(2, "cy") - dot(2, "r"), mazeBottom) << what;
+            EXPECT_LT(dot(2, "cx") + dot(2, "r"), SvgValue(svg, finish + "/@x").toDouble()) << what;
+            EXPECT_GT(dot(2, "cx") - dot(2, "r"), 0) << what;
+        }
+    }
 }
 
 TEST_F(ShapeFiles, ARoundMazesFinishReadsInTheCentreOfItsPictures) {

@@ -298,5 +298,77 @@ TEST(WayMarks, ARectanglesWordsStandUnderItsLevelArrows) {
     EXPECT_FALSE(WayOpeningsOf(hex).entrance.straightBorder);
 }
 
+TEST(WayMarks, ACentreTooSmallForItsWordHoldsADotAndTheWordStandsUnderTheMaze) {
+    // The page's marks with words no smaller than two thirds of their type.
+    MarkStyle style = kStyle;
+    style.leastInsideShare = 2.0 / 3;
+    for (const int rings : {5, 20, 40}) {
+        const auto shape = CircleShape(rings);
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            MazeGraph g(shape);
+            MazeRandom random(seed);
+            Carve(g, Carver::Backtracker, random);
+            g.OpenWays(shape->entranceWalls[seed % shape->entranceWalls.size()], std::nullopt,
+                       static_cast<CellId>(0));
+            const WayOpenings openings = WayOpeningsOf(g);
+            for (const double scale : {100.0, 200.0, 1000.0}) {
+                const std::string what = std::to_string(rings) + " rings, seed " +
+                                         std::to_string(seed) + " at " + std::to_string(scale);
+                const MarkPlacement at{{1000, 1000}, scale};
+                const WayMarks plain = PlaceWayMarks(openings, at, kStyle);
+                const WayMarks marks = PlaceWayMarks(openings, at, style);
+                const WayMark& finish = marks.finish;
+                if (plain.finish.typeShare >= style.leastInsideShare) {
+                    // Large enough: the word within the centre as without the least share.
+                    EXPECT_EQ(finish.inCell.radius, 0) << what;
+                    EXPECT_EQ(finish.beforeWord.radius, 0) << what;
+                    EXPECT_EQ(finish.typeShare, plain.finish.typeShare) << what;
+                    EXPECT_EQ(finish.word.top, plain.finish.word.top) << what;
+                    continue;
+                }
+                EXPECT_EQ(finish.typeShare, 1) << what;
+                // The dot within the centre disc, a pen clear of its wall, beyond the answer's
+                // room and the route's line into the centre.
+                const Point centre = at.At(openings.exit.at);
+                const MarkDot& dot = finish.inCell;
+                ASSERT_GT(dot.radius, 0) << what;
+                const double off = std::hypot(dot.centre.x - centre.x, dot.centre.y - centre.y);
+                EXPECT_LE(off + dot.radius, openings.exit.radius * scale - style.pen) << what;
+                EXPECT_GT(off - dot.radius, kInsideAnswerShare * openings.exit.radius * scale)
+                    << what;
+                const std::vector<CellId> route = FindRoute(g);
+                const auto in = g.WallBetween(route[route.size() - 2], g.exit);
+                EXPECT_GT(PointSegment(dot.centre, at.At(g.WallAt(*in).shape.Middle()), centre),
+                          dot.radius + scale / 12)
+                    << what;
+                // The word at its full type under the maze and the start's mark, after its dot.
+                const double mazeBottom = at.At({0, openings.height}).y + style.pen / 2;
+                const MarkBox startBox = MarksExtent(plain, style.pen);
+                EXPECT_GE(finish.word.top, std::max(mazeBottom, startBox.Bottom())) << what;
+                EXPECT_DOUBLE_EQ(finish.word.width, style.finishWidth) << what;
+                EXPECT_DOUBLE_EQ(finish.word.height, style.wordHeight) << what;
+                const MarkDot& before = finish.beforeWord;
+                ASSERT_GT(before.radius, 0) << what;
+                EXPECT_LT(before.centre.x + before.radius, finish.word.left) << what;
+                EXPECT_GT(before.centre.y, finish.word.top) << what;
+                EXPECT_LT(before.centre.y, finish.word.Bottom()) << what;
+                EXPECT_GT(before.centre.y - before.radius, mazeBottom) << what;
+                // Under the maze's middle, within the room that the maze and its marks take.
+                const double middle = at.At({openings.width / 2, 0}).x;
+                EXPECT_NEAR((before.centre.x - before.radius + finish.word.Right()) / 2, middle,
+                            1e-6)
+                    << what;
+                const MarkBox extent = MarkedExtent(openings, scale, style);
+                EXPECT_GE(extent.Bottom() + at.offset.y + 1e-6, finish.word.Bottom()) << what;
+                const double fitted =
+                    FittingScale(openings, extent.width, extent.height, style, 2 * scale);
+                const MarkBox refitted = MarkedExtent(openings, fitted, style);
+                EXPECT_LE(refitted.width, extent.width) << what;
+                EXPECT_LE(refitted.height, extent.height) << what;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qw::maze
