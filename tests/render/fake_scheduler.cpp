@@ -154,14 +154,23 @@ std::vector<int> FakeScheduler::operations() const {
     return operations_;
 }
 
+std::vector<int> FakeScheduler::OperationsBeyond(std::size_t seen) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    noted_.wait(lock, [&] { return operations_.size() > seen; });
+    return operations_;
+}
+
 std::vector<std::string> FakeScheduler::documents() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return documents_;
 }
 
 void FakeScheduler::Note(int operation) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    operations_.push_back(operation);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        operations_.push_back(operation);
+    }
+    noted_.notify_all();
 }
 
 void FakeScheduler::Accept() {

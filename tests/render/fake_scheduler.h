@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -42,6 +44,8 @@ class FakeScheduler {
     std::string address() const { return address_; }
     // The IPP operations received, in order (numbers as in the protocol).
     std::vector<int> operations() const;
+    // Waits until more than `seen` operations have been received, then returns them all.
+    std::vector<int> OperationsBeyond(std::size_t seen) const;
     // The bytes of the documents received in full.
     std::vector<std::string> documents() const;
 
@@ -58,6 +62,7 @@ class FakeScheduler {
     std::atomic<bool> stopping_{false};
     std::thread acceptor_;
     mutable std::mutex mutex_;
+    mutable std::condition_variable noted_;
     std::vector<std::thread> clients_;
     std::vector<int> sockets_;
     std::vector<int> operations_;

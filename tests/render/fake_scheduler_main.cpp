@@ -2,11 +2,9 @@
 //   fake_scheduler <behaviour>
 // prints "127.0.0.1:port" on its first line, then the number of each IPP operation received,
 // one a line, as they come, until it is ended.
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
-#include <thread>
 
 #include "tests/render/fake_scheduler.h"
 
@@ -27,8 +25,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::size_t shown = 0;
     for (;;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::vector<int> operations = scheduler.operations();
+        const std::vector<int> operations = scheduler.OperationsBeyond(shown);
         for (; shown < operations.size(); ++shown) std::printf("%d\n", operations[shown]);
         std::fflush(stdout);
     }

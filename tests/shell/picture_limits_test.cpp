@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "assets/shipped_files.h"
@@ -49,20 +50,18 @@ TEST(PictureLimitsTest, OnlyASmallRegularFileIsReadAsAPicture) {
     for (const char* name : {"sparse.bmp", "large.bmp", "fifo.bmp", "zero.bmp"}) {
         SCOPED_TRACE(name);
         // A reader stuck on the FIFO is let go after the deadline by a writer that closes.
-        std::atomic<bool> done{false};
+        std::promise<void> done;
+        const std::future<void> finished = done.get_future();
         std::atomic<bool> waited{false};
         std::thread watch([&] {
-            const auto until = std::chrono::steady_clock::now() + kReadWithin;
-            while (!done && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (done) return;
+            if (finished.wait_for(kReadWithin) == std::future_status::ready) return;
             waited = true;
             const int writer =
                 open(QFile::encodeName(path(name)).constData(), O_WRONLY | O_NONBLOCK);
             if (writer >= 0) close(writer);
         });
         const bool loaded = box.LoadPicture(path(name));
-        done = true;
+        done.set_value();
         watch.join();
         EXPECT_FALSE(loaded);
         EXPECT_FALSE(waited) << "still reading after " << kReadWithin.count() << " s";
